@@ -31,6 +31,10 @@ bool Fields::has(std::string_view key) const {
   return found != in_->end() && !found->is_null();
 }
 
+bool Fields::has_boolean(std::string_view key) const {
+  return has(key) && in_->find(key)->is_boolean();
+}
+
 void Fields::value(int& number) {
   if (reading()) number = static_cast<int>(read_number(int_limit));
   else *out_ = number;

@@ -72,6 +72,8 @@ class Fields {
 
   // While reading: whether the key is there and not null.
   bool has(std::string_view key) const;
+  // While reading: whether the key holds a JSON boolean, for the few keys whose spelling has a meaning.
+  bool has_boolean(std::string_view key) const;
 
   // The node itself. A record that travels as something other than an object calls one of these.
   void value(int& number);
