@@ -1,0 +1,66 @@
+// quorin-bake: turns the sources in art/ into the game's pictures and sounds.
+#include <CLI/CLI.hpp>
+#include <future>
+
+#include "baker/contact_sheet.h"
+#include "baker/families.h"
+#include "baker/oven.h"
+
+// A family may link a sanitized floor of the game, and the drawing libraries never free their caches.
+extern "C" const char* __asan_default_options() {
+  return "detect_leaks=0:malloc_context_size=0";
+}
+
+namespace quorin::art {
+namespace {
+
+const std::map<std::string, void (*)(Family&)> recipes = {
+    {"interface", add_interface}, {"illustrations", add_illustrations}, {"battlefields", add_battlefields},
+    {"cards", add_cards},         {"sound", add_sound},
+};
+
+struct Options {
+  std::string art = "art";
+  Folders folders{"build/assets", "build/bake"};
+  std::string only;
+  bool sheets = false;
+};
+
+bool bake_family(const std::string& name, const Options& options) try {
+  Templates templates(options.art);
+  Family family(name, templates);
+  recipes.at(name)(family);
+
+  const Batch batch = bake(family, options.folders);
+  for (const std::string& failure : batch.failures) fmt::print(stderr, "{}\n", failure);
+  if (batch.baked + batch.removed > 0) fmt::print("{}: {} baked, {} removed\n", name, batch.baked, batch.removed);
+  if (options.sheets) draw_contact_sheets(family, options.folders);
+  return batch.failures.empty();
+} catch (const std::exception& error) {
+  fmt::print(stderr, "{}: {}\n", name, error.what());
+  return false;
+}
+
+}  // namespace
+}  // namespace quorin::art
+
+int main(int argc, char** argv) {
+  using namespace quorin::art;
+  Options options;
+  CLI::App command("Bakes the pictures and sounds whose sources have changed.");
+  command.add_option("--art", options.art, "The sources")->capture_default_str();
+  command.add_option("--assets", options.folders.assets, "Where the game looks")->capture_default_str();
+  command.add_option("--work", options.folders.work, "Stamps and contact sheets")->capture_default_str();
+  command.add_option("--only", options.only, "One family")->check(CLI::IsMember(recipes));
+  command.add_flag("--sheets", options.sheets, "Draw contact sheets too");
+  CLI11_PARSE(command, argc, argv);
+
+  std::vector<std::future<bool>> families;
+  for (const auto& recipe : recipes) {
+    if (!options.only.empty() && options.only != recipe.first) continue;
+    families.push_back(std::async(std::launch::async, bake_family, recipe.first, options));
+  }
+  bool all_baked = true;
+  for (std::future<bool>& family : families) all_baked &= family.get();
+  return all_baked ? EXIT_SUCCESS : EXIT_FAILURE;
+}
