@@ -15,7 +15,7 @@ constexpr int rows = 6;
 constexpr std::size_t per_page = columns * rows;
 constexpr Size cell{240, 190};
 constexpr Size largest{228, 162};
-constexpr Size page_size{cell.width * columns, cell.height * rows};
+constexpr Size page_size{cell.width * columns, cell.height* rows};
 constexpr std::size_t caption_length = 40;
 
 std::string thumbnail(const Job& job, int place) {
@@ -25,8 +25,8 @@ std::string thumbnail(const Job& job, int place) {
   const int top = place / columns * cell.height;
   return fmt::format(
       R"(<image href="{}" x="{}" y="{}" width="{}" height="{}"/><text x="{}" y="{}">{}</text>)", job.path,
-      middle - width / 2, top + 4 + (largest.height - height) / 2, width, height, middle, top + cell.height - 8,
-      job.path.substr(job.path.size() - std::min(job.path.size(), caption_length)));
+      middle - width / 2, top + 4 + (largest.height - height) / 2, width, height, middle,
+      top + cell.height - 8, job.path.substr(job.path.size() - std::min(job.path.size(), caption_length)));
 }
 
 std::string page(std::span<const Job* const> jobs) {

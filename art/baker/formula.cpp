@@ -93,7 +93,9 @@ class Parser {
   }
 
   std::string call(std::string_view name, const Arguments& a) {
-    const auto is = [&](std::string_view function, std::size_t count) { return name == function && a.size() == count; };
+    const auto is = [&](std::string_view function, std::size_t count) {
+      return name == function && a.size() == count;
+    };
     if (is("min", 2)) return to_text(std::min(to_number(a[0]), to_number(a[1])));
     if (is("max", 2)) return to_text(std::max(to_number(a[0]), to_number(a[1])));
     if (is("mix", 3)) return mix(a[0], a[1], a[2]);

@@ -15,8 +15,11 @@ namespace quorin::art {
 namespace {
 
 const std::map<std::string, void (*)(Family&)> recipes = {
-    {"interface", add_interface}, {"illustrations", add_illustrations}, {"battlefields", add_battlefields},
-    {"cards", add_cards},         {"sound", add_sound},
+    {"interface", add_interface},
+    {"illustrations", add_illustrations},
+    {"battlefields", add_battlefields},
+    {"cards", add_cards},
+    {"sound", add_sound},
 };
 
 struct Options {
@@ -33,7 +36,8 @@ bool bake_family(const std::string& name, const Options& options) try {
 
   const Batch batch = bake(family, options.folders);
   for (const std::string& failure : batch.failures) fmt::print(stderr, "{}\n", failure);
-  if (batch.baked + batch.removed > 0) fmt::print("{}: {} baked, {} removed\n", name, batch.baked, batch.removed);
+  if (batch.baked + batch.removed > 0)
+    fmt::print("{}: {} baked, {} removed\n", name, batch.baked, batch.removed);
   if (options.sheets) draw_contact_sheets(family, options.folders);
   return batch.failures.empty();
 } catch (const std::exception& error) {

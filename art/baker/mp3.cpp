@@ -44,9 +44,10 @@ std::string encode_mp3(const Pcm& pcm) {
   const int room = frames * 2 + flush_room;
   std::vector<unsigned char> mp3(room);
 
-  int used = checked(pcm.channels == 1
-                         ? lame_encode_buffer_ieee_float(lame.get(), samples, samples, frames, mp3.data(), room)
-                         : lame_encode_buffer_interleaved_ieee_float(lame.get(), samples, frames, mp3.data(), room));
+  int used =
+      checked(pcm.channels == 1
+                  ? lame_encode_buffer_ieee_float(lame.get(), samples, samples, frames, mp3.data(), room)
+                  : lame_encode_buffer_interleaved_ieee_float(lame.get(), samples, frames, mp3.data(), room));
   used += checked(lame_encode_flush(lame.get(), mp3.data() + used, room - used));
   lame_get_lametag_frame(lame.get(), mp3.data(), used);
   return {mp3.begin(), mp3.begin() + used};

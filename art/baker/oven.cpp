@@ -20,7 +20,8 @@ using Stamps = std::map<std::string, std::string>;
 Stamps read_stamps(const std::string& path) {
   Stamps stamps;
   std::ifstream file(path);
-  for (std::string stamp, asset; file >> stamp >> std::ws && std::getline(file, asset);) stamps[asset] = stamp;
+  for (std::string stamp, asset; file >> stamp >> std::ws && std::getline(file, asset);)
+    stamps[asset] = stamp;
   return stamps;
 }
 

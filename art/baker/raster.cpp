@@ -30,14 +30,16 @@ cairo_status_t append(void* bytes, const unsigned char* data, unsigned length) {
 
 Raster::Raster(Size size)
     : size_(size),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height), cairo_surface_destroy) {}
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.width, size.height),
+               cairo_surface_destroy) {}
 
 Raster Raster::of_svg(std::string_view document, Size size, const std::string& folder) {
   using Object = std::unique_ptr<void, decltype(&g_object_unref)>;
   GInputStream* stream = g_memory_input_stream_new_from_data(document.data(), std::ssize(document), nullptr);
   GFile* base = folder.empty() ? nullptr : g_file_new_for_path((folder + "/document.svg").c_str());
   GError* error = nullptr;
-  RsvgHandle* svg = rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error);
+  RsvgHandle* svg =
+      rsvg_handle_new_from_stream_sync(stream, base, RSVG_HANDLE_FLAG_UNLIMITED, nullptr, &error);
   const Object owned[] = {{stream, g_object_unref}, {base, g_object_unref}, {svg, g_object_unref}};
   throw_if(error);
 

@@ -28,7 +28,8 @@ std::string_view take_until(std::string_view& text, std::string_view mark) {
 }
 
 std::string_view take_name(std::string_view& text) {
-  const auto end = std::ranges::find_if_not(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
+  const auto end =
+      std::ranges::find_if_not(text, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
   const std::string_view name(text.begin(), end);
   text.remove_prefix(name.size());
   return name;
@@ -138,8 +139,8 @@ class Expansion {
   std::string letters(const Element& tag, const Scope& outer) {
     const Scope scope = inner(tag.attributes, outer);
     const auto number = [&](std::string_view name) { return to_number(scope(name)); };
-    return outline({expand(tag.body, outer), scope("font"), number("x"), number("y"), number("w"), number("h"),
-                    number("align")});
+    return outline({expand(tag.body, outer), scope("font"), number("x"), number("y"), number("w"),
+                    number("h"), number("align")});
   }
 
   Templates& templates_;
@@ -174,11 +175,10 @@ std::string Templates::document(Size size, std::string_view markup, const Params
   const Scope colours{palette_};
   const Scope picture{{{"w", size.width}, {"h", size.height}, {"uid", "u0"}}, &colours};
   const std::string body = expansion.expand(markup, expansion.inner(params, picture));
-  return fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-      R"(viewBox="0 0 {} {}" stroke-linejoin="round" stroke-linecap="round" )"
-      R"(color-interpolation-filters="sRGB"><defs>{}</defs>{}</svg>)",
-      size.width, size.height, expansion.definitions(body, picture), body);
+  return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                     R"(viewBox="0 0 {} {}" stroke-linejoin="round" stroke-linecap="round" )"
+                     R"(color-interpolation-filters="sRGB"><defs>{}</defs>{}</svg>)",
+                     size.width, size.height, expansion.definitions(body, picture), body);
 }
 
 const std::string& Templates::read(const std::string& path) {
