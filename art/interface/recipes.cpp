@@ -1,69 +1,13 @@
 // The interface's chrome. A picture's proportions are part of its screen's layout.
 #include "baker/families.h"
+#include "baker/folder.h"
 
 namespace quorin::art {
 namespace {
 
-// What a picture says, in each language.
-struct Words {
-  const char* en;
-  const char* ru;
-};
-
-// How a picture is drawn: a part of this family's templates, or of the shared ones, and its parameters.
-struct Look {
-  Size size;
-  std::string part;
-  Params params;
-
-  Look with(const char* name, Value value) const {
-    Look changed = *this;
-    changed.params[name] = std::move(value);
-    return changed;
-  }
-};
-
-// Adds pictures to one folder of the assets. Names come without their ending.
-class Folder {
- public:
-  Folder(Family& family, std::string path) : family_(family), path_(std::move(path)) {}
-
-  void picture(const std::string& name, const Look& look) const {
-    const char* home = look.part.starts_with("trim#") ? "shared/" : "interface/";
-    family_.picture_of(path_ + "/" + name + ".png", look.size, home + look.part, look.params);
-  }
-
-  void button(const std::string& name, const Look& look) const {
-    picture(name, look);
-    picture(name + "_pressed", look.with("pressed", 1));
-  }
-
-  void picture(const std::string& name, const Look& look, Words words) const {
-    picture("en/" + name, look.with("text", words.en));
-    picture("ru/" + name, look.with("text", words.ru));
-  }
-
-  void button(const std::string& name, const Look& look, Words words) const {
-    button(name, name + "_pressed", look, words);
-  }
-
-  void button(const std::string& name, const std::string& pressed_name, const Look& look, Words words) const {
-    picture(name, look, words);
-    picture(pressed_name, look.with("pressed", 1), words);
-  }
-
- private:
-  Family& family_;
-  std::string path_;
-};
-
 constexpr Size window_size{1254, 616};
 constexpr Size row_size{1204, 76};
 constexpr Size bar_size{576, 68};
-
-Look word_button(Size size, const char* colour) {
-  return {size, "trim#word_button", {{"colour", colour}}};
-}
 
 Look icon(Size size, const char* name) {
   return {size, "buttons#icon", {{"icon", name}}};
@@ -174,7 +118,6 @@ void add_common_panels(const Folder& folder) {
   folder.picture("lining", {{1254, 550}, "panels#lining"});
   folder.picture("tab_clear", {{170, 65}, "panels#room_tab"});
   folder.picture("bg", {{256, 256}, "panels#backdrop"});
-  folder.picture("bonus_bg", {{1280, 144}, "panels#strip"});
   folder.picture("search", {{432, 72}, "buttons#search"}, {"Find a player", "Найти игрока"});
   folder.picture("mask", {{200, 200}, "panels#mask", {{"margin", 1}}});
   folder.picture("mask_editor", {{514, 659}, "panels#mask", {{"margin", 14}, {"r", 16}}});
