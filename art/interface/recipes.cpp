@@ -75,7 +75,7 @@ void add_menu_panels(const Folder& folder) {
 
 void add_top_bar(const Folder& folder) {
   constexpr Size slot{126, 98};
-  constexpr Size coin{64, 88};
+  constexpr Size coin{70, 86};
   constexpr const char* crescent = "M6-21A21 21 0 1 0 18 12 18 18 0 0 1 6-21Z";
   folder.picture("bg", {{1280, 86}, "panels#strip"});
   folder.picture("vertical_border", {{6, 80}, "panels#divider"});
