@@ -29,19 +29,38 @@ struct Options {
   bool sheets = false;
 };
 
-bool bake_family(const std::string& name, const Options& options) try {
-  Templates templates(options.art);
-  Family family(name, templates);
-  recipes.at(name)(family);
+std::vector<Family> list_jobs(Templates& templates, const std::string& only) {
+  std::vector<Family> families;
+  for (const auto& [name, add_jobs] : recipes) {
+    if (only.empty() || only == name) add_jobs(families.emplace_back(name, templates));
+  }
+  return families;
+}
 
+bool bake_and_report(const Family& family, const Options& options) {
   const Batch batch = bake(family, options.folders);
   for (const std::string& failure : batch.failures) fmt::print(stderr, "{}\n", failure);
-  if (batch.baked + batch.removed > 0)
-    fmt::print("{}: {} baked, {} removed\n", name, batch.baked, batch.removed);
+  if (batch.baked > 0) fmt::print("{}: {} baked\n", family.name(), batch.baked);
   if (options.sheets) draw_contact_sheets(family, options.folders);
   return batch.failures.empty();
+}
+
+bool bake_all(const Options& options) try {
+  Templates templates(options.art);
+  const std::vector<Family> families = list_jobs(templates, options.only);
+  check_paths(families);
+  for (const Family& family : families) sweep(family, options.folders);
+
+  // Side by side, so that one family's last long job leaves no core idle.
+  std::vector<std::future<bool>> results;
+  for (const Family& family : families) {
+    results.push_back(std::async(std::launch::async, bake_and_report, std::cref(family), options));
+  }
+  bool all_baked = true;
+  for (std::future<bool>& result : results) all_baked &= result.get();
+  return all_baked;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "{}: {}\n", name, error.what());
+  fmt::print(stderr, "{}\n", error.what());
   return false;
 }
 
@@ -59,12 +78,5 @@ int main(int argc, char** argv) {
   command.add_flag("--sheets", options.sheets, "Draw contact sheets too");
   CLI11_PARSE(command, argc, argv);
 
-  std::vector<std::future<bool>> families;
-  for (const auto& recipe : recipes) {
-    if (!options.only.empty() && options.only != recipe.first) continue;
-    families.push_back(std::async(std::launch::async, bake_family, recipe.first, options));
-  }
-  bool all_baked = true;
-  for (std::future<bool>& family : families) all_baked &= family.get();
-  return all_baked ? EXIT_SUCCESS : EXIT_FAILURE;
+  return bake_all(options) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

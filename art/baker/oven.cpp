@@ -17,6 +17,10 @@ namespace fs = std::filesystem;
 // The fingerprint of the source that each asset was baked from.
 using Stamps = std::map<std::string, std::string>;
 
+std::string stamps_of(const Family& family, const Folders& folders) {
+  return folders.work + "/" + family.name() + ".stamps";
+}
+
 Stamps read_stamps(const std::string& path) {
   Stamps stamps;
   std::ifstream file(path);
@@ -43,21 +47,36 @@ std::string run(const Job& job, const Folders& folders) try {
 
 }  // namespace
 
+void check_paths(const std::vector<Family>& families) {
+  std::map<std::string, std::string> makers;
+  for (const Family& family : families) {
+    for (const Job& job : family.jobs()) {
+      const auto [maker, first] = makers.emplace(job.path, family.name());
+      if (first) continue;
+      throw std::runtime_error(
+          fmt::format("{} has a recipe in {} and another in {}", job.path, maker->second, family.name()));
+    }
+  }
+}
+
+void sweep(const Family& family, const Folders& folders) {
+  Stamps stale = read_stamps(stamps_of(family, folders));
+  for (const Job& job : family.jobs()) stale.erase(job.path);
+  for (const auto& [asset, stamp] : stale) fs::remove(folders.assets + "/" + asset);
+}
+
 Batch bake(const Family& family, const Folders& folders) {
-  const std::string stamp_file = folders.work + "/" + family.name() + ".stamps";
+  const std::string stamp_file = stamps_of(family, folders);
   Stamps before = read_stamps(stamp_file);
   Stamps after;
   std::vector<const Job*> due;
   for (const Job& job : family.jobs()) {
     const std::string stamp = fingerprint(job.source);
-    if (!after.emplace(job.path, stamp).second) throw std::runtime_error(job.path + " has two recipes");
+    after[job.path] = stamp;
     if (before[job.path] != stamp || !fs::exists(folders.assets + "/" + job.path)) due.push_back(&job);
   }
 
   Batch batch;
-  for (const auto& [asset, stamp] : before) {
-    if (!after.contains(asset)) batch.removed += fs::remove(folders.assets + "/" + asset);
-  }
   if (due.empty() && before == after) return batch;
 
   // Until a job has succeeded its file counts as unbaked, however this run ends.

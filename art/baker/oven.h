@@ -15,12 +15,17 @@ struct Folders {
 
 struct Batch {
   int baked = 0;
-  int removed = 0;
   std::vector<std::string> failures;
 };
 
-// Runs, on all cores, the jobs whose source changed or whose file is gone, and removes the files that
-// the family made earlier and no longer lists.
+// Throws when two jobs would write one file.
+void check_paths(const std::vector<Family>& families);
+
+// Removes the files that the family made earlier and no longer lists. Every family is swept before any is
+// baked, because a file may have moved from one to another.
+void sweep(const Family& family, const Folders& folders);
+
+// Runs, on all cores, the jobs whose source changed or whose file is gone.
 Batch bake(const Family& family, const Folders& folders);
 
 }  // namespace quorin::art

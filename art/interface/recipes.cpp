@@ -7,7 +7,7 @@ namespace {
 
 constexpr Size window_size{1254, 616};
 constexpr Size row_size{1204, 76};
-constexpr Size bar_size{576, 68};
+constexpr Size bar_size{576, 62};
 
 Look icon(Size size, const char* name) {
   return {size, "buttons#icon", {{"icon", name}}};

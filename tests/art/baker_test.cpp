@@ -28,6 +28,7 @@ class Baker : public testing::Test {
     Templates templates(root);
     Family family("test", templates);
     for (const auto& [path, bytes] : files) family.file(path, bytes);
+    sweep(family, folders);
     return bake(family, folders);
   }
 
@@ -66,6 +67,17 @@ TEST_F(Baker, BakesOnlyWhatChangedOrVanishedAndRemovesWhatIsNoLongerListed) {
   EXPECT_EQ(read_file(folders.assets + "/b"), "new");
   EXPECT_EQ(read_file(folders.assets + "/c"), "3");
   EXPECT_FALSE(std::filesystem::exists(folders.assets + "/d"));
+}
+
+TEST_F(Baker, RefusesOneFileFromTwoFamilies) {
+  Templates templates(root);
+  std::vector<Family> families{{"lands", templates}, {"cards", templates}};
+  families[0].file("shadow", "");
+  families[1].file("aura", "");
+  check_paths(families);
+
+  families[1].file("shadow", "");
+  EXPECT_THAT([&] { check_paths(families); }, ThrowsMessage<std::runtime_error>(HasSubstr("shadow")));
 }
 
 TEST_F(Baker, AFailedJobIsTriedAgainThoughAnOlderFileIsThere) {
