@@ -3,6 +3,7 @@
 
 #include "baker/families.h"
 #include "baker/folder.h"
+#include "catalogue/catalogue.h"
 
 namespace quorin::art {
 namespace {
@@ -96,6 +97,17 @@ void add_editor(const Folder& folder) {
   folder.picture("upgrade_button_new_not_ready", {key, "collection#upgrade_barred"});
 }
 
+void add_packs(const Folder& folder) {
+  for (const catalogue::Deck& deck : catalogue::decks()) {
+    folder.picture(fmt::format("decks/{}", deck.file), {{375, 450}, fmt::format("packs#{}_deck", deck.file)});
+  }
+  for (const catalogue::Buster& buster : catalogue::busters()) {
+    const std::string part = fmt::format("packs#buster_{}", buster.id);
+    folder.picture(fmt::format("buster/{}", buster.id), {{260, 334}, part});
+    folder.picture(fmt::format("zoom_buster/{}", buster.id), {{514, 659}, part});
+  }
+}
+
 void add_shop(const Folder& folder) {
   add_tab(folder, "cards_tab", main_tab, {"Cards", "Карты"});
   add_tab(folder, "magic_tab", main_tab, {"Magic", "Магия"});
@@ -164,6 +176,7 @@ void add_illustrations(Family& family) {
   add_result_pages({family, "images/game/win_page"});
   add_stat_icons({family, "images/game/editor/stats"});
   add_editor({family, "images/game/editor"});
+  add_packs({family, "images/game/editor"});
   add_shop({family, "images/game/shop"});
   add_money_tab({family, "images/game/shop"});
   add_tour({family, "images/game/tutorial"});
