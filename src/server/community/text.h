@@ -1,0 +1,22 @@
+// Makes what players type fit to keep, to compare and to send.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace quorin::server {
+
+// In characters. The lengths of the lists in replies are chosen so that, with these, each fits a frame.
+inline constexpr int max_name_length = 40;
+inline constexpr int max_text_length = 500;
+
+// Valid UTF-8 on one line, without blanks at its ends, cut to `max_length` characters.
+std::string tidy(std::string_view text, int max_length);
+
+// Latin and Cyrillic capitals made small.
+std::string fold_case(std::string_view text);
+
+// Escapes so that the client's `unescape` gives back exactly `text`, percent signs included.
+std::string for_wire(std::string_view text);
+
+}  // namespace quorin::server
