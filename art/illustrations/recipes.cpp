@@ -9,7 +9,7 @@ namespace quorin::art {
 namespace {
 
 // An empty place has the proportions of the card that will cover it.
-constexpr Size battle_place{100, 128};
+constexpr Size battle_place{124, 128};
 constexpr Size editor_place{234, 300};
 
 // Small enough that the shop's six tabs and its close button fit side by side on a 4:3 screen.
@@ -37,7 +37,7 @@ void add_front_door(Family& family) {
 void add_battle_bars(const Folder& folder) {
   folder.picture("header_name_block", {{400, 106}, "battle_bar#name_block"});
   folder.picture("timer_bg", {{320, 84}, "battle_bar#clock"});
-  folder.picture("bottom_block", {{760, 144}, "battle_bar#tray"});
+  folder.picture("bottom_block", {{890, 144}, "battle_bar#tray"});
   folder.picture("bottom_block_line", {{10, 118}, "battle_bar#divider"});
   folder.picture("bottom_block_place", {battle_place, "battle_bar#place"});
   folder.button("flag", {{120, 120}, "battle_bar#surrender"});
