@@ -150,7 +150,11 @@ bool Scenery::fits(const Step& step, const Prop& prop) const {
 
 void Scenery::plant(const Step& step, const Prop& prop) {
   props_.push_back(prop);
-  if (const double room = step.number("room")) keep_clear(prop.foot, room * prop.size);
+  const double room = step.number("room") * prop.size;
+  if (room == 0) return;
+  keep_clear(prop.foot, room);
+  if (const double up = step.number("backdrop") * prop.size)
+    keep_clear({prop.foot.x, prop.foot.y - up}, room);
 }
 
 void Scenery::draw_props() {
