@@ -24,8 +24,8 @@ constexpr View light_view{.size = ground_view.size, .top = ground_view.top, .zoo
 constexpr int castle_height = 620;
 
 // The yard in front of the left castle, where both roads start.
-constexpr Point yard_centre{235, 512};
-constexpr Point yard_reach{215, 88};
+constexpr Point yard_centre{240, 520};
+constexpr Point yard_reach{215, 96};
 
 constexpr double half_road_height[maps::road_count] = {24, 28};
 constexpr std::size_t columns_a_bend = 32;
