@@ -24,7 +24,7 @@ constexpr Card all_cards[] = {
               "Верный меч и крепкий щит. С него начинается любое войско."},
      .avail = 1, .price = {100, 0}, .attack_type = AttackType::blade, .armor_type = ArmorType::medium,
      .stats = {.attack = 18, .armor = 3, .health = 150, .radius = 90, .speed = 40, .shoot_speed = 1.2,
-               .time_for_born = 3},
+               .time_for_born = 9},
      .sound = HitSound::sword},
 
     {.id = 2, .deck_id = 1, .type = CardType::warrior, .file = "archer", .name = {"Archer", "Лучница"},
@@ -32,14 +32,14 @@ constexpr Card all_cards[] = {
               "Бьёт издалека. Прикройте её щитом."},
      .avail = 1, .price = {120, 0}, .attack_type = AttackType::missile, .armor_type = ArmorType::light,
      .stats = {.attack = 15, .armor = 1, .health = 85, .radius = 220, .speed = 40, .shoot_speed = 1.3,
-               .time_for_born = 3},
+               .time_for_born = 9},
      .sound = HitSound::bow, .shot = {"arrow", 67, 52, 0.045}},
 
     {.id = 3, .deck_id = 1, .type = CardType::turret, .file = "watchtower", .name = {"Watchtower", "Дозор"},
      .desc = {"A sentry with a quick crossbow guards the road.",
               "Часовой с быстрым арбалетом стережёт дорогу."},
      .avail = 1, .price = {150, 0}, .attack_type = AttackType::missile, .armor_type = ArmorType::medium,
-     .stats = {.attack = 13, .health = 220, .radius = 190, .shoot_speed = 1.2, .time_for_born = 4},
+     .stats = {.attack = 10, .health = 220, .radius = 190, .shoot_speed = 1.5, .time_for_born = 4},
      .sound = HitSound::crossbow, .shot = {"bolt", 50, 13, 0.04}, .turret_lives_height = 24},
 
     {.id = 4, .deck_id = 2, .type = CardType::warrior, .file = "goblin", .name = {"Goblin", "Гоблин"},
@@ -47,7 +47,7 @@ constexpr Card all_cards[] = {
               "Дешёвый, быстрый и наглый. Первый в любой драке."},
      .avail = 1, .price = {80, 0}, .attack_type = AttackType::blade, .armor_type = ArmorType::light,
      .stats = {.attack = 13, .armor = 1, .health = 100, .radius = 85, .speed = 56, .shoot_speed = 0.8,
-               .time_for_born = 2},
+               .time_for_born = 7},
      .sound = HitSound::dagger},
 
     {.id = 5, .deck_id = 2, .type = CardType::warrior, .file = "hunter", .name = {"Hunter", "Охотник"},
@@ -55,14 +55,14 @@ constexpr Card all_cards[] = {
               "Болотный тролль, чьи дротики редко летят мимо."},
      .avail = 1, .price = {140, 0}, .attack_type = AttackType::missile, .armor_type = ArmorType::light,
      .stats = {.attack = 22, .armor = 1, .health = 105, .radius = 180, .speed = 42, .shoot_speed = 1.6,
-               .time_for_born = 3},
+               .time_for_born = 9},
      .sound = HitSound::javelin, .shot = {"javelin", 68, 46, 0.06}},
 
     {.id = 6, .deck_id = 2, .type = CardType::turret, .file = "snapper", .name = {"Snapper", "Хищноцвет"},
      .desc = {"A hungry flower that spits venom at passers-by.",
               "Голодный цветок плюётся ядом в прохожих."},
      .avail = 1, .price = {150, 0}, .attack_type = AttackType::missile, .armor_type = ArmorType::light,
-     .stats = {.attack = 11, .health = 180, .radius = 170, .shoot_speed = 0.9, .time_for_born = 3},
+     .stats = {.attack = 10, .health = 180, .radius = 170, .shoot_speed = 1.3, .time_for_born = 3},
      .sound = HitSound::spit, .shot = {"venom", 50, 9, 0.035}, .turret_lives_height = 24},
 
     {.id = 7, .deck_id = 1, .type = CardType::warrior, .file = "halberdier", .name = {"Halberdier", "Стражник"},
@@ -70,7 +70,7 @@ constexpr Card all_cards[] = {
               "Длинная алебарда достаёт врага из-за спины друга."},
      .avail = 2, .price = {220, 0}, .attack_type = AttackType::blade, .armor_type = ArmorType::medium,
      .stats = {.attack = 26, .armor = 3, .health = 160, .radius = 115, .speed = 36, .shoot_speed = 1.4,
-               .time_for_born = 4},
+               .time_for_born = 11},
      .sound = HitSound::spear},
 
     {.id = 8, .deck_id = 2, .type = CardType::warrior, .file = "skeleton", .name = {"Skeleton", "Скелет"},
@@ -78,7 +78,7 @@ constexpr Card all_cards[] = {
               "Встаёт мгновенно, и бояться ему уже нечего."},
      .avail = 2, .price = {180, 0}, .attack_type = AttackType::blade, .armor_type = ArmorType::medium,
      .stats = {.attack = 22, .armor = 4, .health = 125, .radius = 90, .speed = 44, .shoot_speed = 1.1,
-               .time_for_born = 2},
+               .time_for_born = 7},
      .sound = HitSound::sword},
 
     {.id = 9, .deck_id = 2, .type = CardType::warrior, .file = "orc", .name = {"Orc", "Орк"},
@@ -86,14 +86,14 @@ constexpr Card all_cards[] = {
               "Машет огромным топором и никогда не отступает."},
      .avail = 3, .price = {320, 0}, .attack_type = AttackType::blade, .armor_type = ArmorType::medium,
      .stats = {.attack = 34, .armor = 3, .health = 220, .radius = 95, .speed = 38, .shoot_speed = 1.5,
-               .time_for_born = 5},
+               .time_for_born = 13},
      .sound = HitSound::axe},
 
     {.id = 10, .deck_id = 1, .type = CardType::turret, .file = "mortar", .name = {"Mortar", "Мортира"},
      .desc = {"Slow to load, but one ball dents any armour.",
               "Долго заряжается, зато ядро мнёт любую броню."},
      .avail = 3, .price = {380, 0}, .attack_type = AttackType::missile, .armor_type = ArmorType::heavy,
-     .stats = {.attack = 42, .health = 300, .radius = 230, .shoot_speed = 2.6, .time_for_born = 6},
+     .stats = {.attack = 19, .health = 300, .radius = 230, .shoot_speed = 2.6, .time_for_born = 6},
      .sound = HitSound::cannon, .shot = {"cannonball", 50, 4, 0.035}, .turret_lives_height = 30},
 
     {.id = 11, .deck_id = 1, .type = CardType::warrior, .file = "bombardier", .name = {"Bombardier", "Бомбардир"},
@@ -101,14 +101,14 @@ constexpr Card all_cards[] = {
               "Гном с мешком бомб и вспыльчивым нравом."},
      .avail = 4, .price = {420, 0}, .attack_type = AttackType::missile, .armor_type = ArmorType::medium,
      .stats = {.attack = 40, .armor = 3, .health = 140, .radius = 160, .speed = 34, .shoot_speed = 2.1,
-               .time_for_born = 5},
+               .time_for_born = 13},
      .sound = HitSound::bomb, .shot = {"bomb", 66, 51, 0.04}},
 
     {.id = 12, .deck_id = 2, .type = CardType::turret, .file = "totem", .name = {"Fire Totem", "Тотем"},
      .desc = {"An angry idol that breathes fire on all who come near.",
               "Злой идол дышит огнём на всех, кто подойдёт."},
      .avail = 4, .price = {450, 0}, .attack_type = AttackType::magic, .armor_type = ArmorType::medium,
-     .stats = {.attack = 30, .health = 260, .radius = 180, .shoot_speed = 1.4, .time_for_born = 5},
+     .stats = {.attack = 14, .health = 260, .radius = 180, .shoot_speed = 1.4, .time_for_born = 5},
      .sound = HitSound::flame, .shot = {"flame", 50, 23, 0.05}, .turret_lives_height = 24},
 
     {.id = 13, .deck_id = 2, .type = CardType::warrior, .file = "witch", .name = {"Witch", "Ведьма"},
@@ -116,7 +116,7 @@ constexpr Card all_cards[] = {
               "Её проклятия летят далеко и жалят больно."},
      .avail = 5, .price = {520, 1}, .attack_type = AttackType::magic, .armor_type = ArmorType::light,
      .stats = {.attack = 32, .armor = 1, .health = 110, .radius = 230, .speed = 38, .shoot_speed = 1.5,
-               .time_for_born = 5},
+               .time_for_born = 13},
      .sound = HitSound::curse, .shot = {"curse", 76, 41, 0.045}},
 
     {.id = 14, .deck_id = 1, .type = CardType::warrior, .file = "paladin", .name = {"Paladin", "Паладин"},
@@ -124,7 +124,7 @@ constexpr Card all_cards[] = {
               "Стальная стена с молотом под стать."},
      .avail = 6, .price = {700, 2}, .attack_type = AttackType::blade, .armor_type = ArmorType::heavy,
      .stats = {.attack = 36, .armor = 8, .health = 320, .radius = 95, .speed = 32, .shoot_speed = 1.6,
-               .time_for_born = 7},
+               .time_for_born = 17},
      .sound = HitSound::hammer},
 
     {.id = 15, .deck_id = 1, .type = CardType::warrior, .file = "wizard", .name = {"Wizard", "Чародей"},
@@ -132,14 +132,14 @@ constexpr Card all_cards[] = {
               "Стар и слаб, но свалит великана одной звездой."},
      .avail = 7, .price = {800, 3}, .attack_type = AttackType::magic, .armor_type = ArmorType::light,
      .stats = {.attack = 46, .armor = 1, .health = 115, .radius = 250, .speed = 34, .shoot_speed = 1.9,
-               .time_for_born = 6},
+               .time_for_born = 15},
      .sound = HitSound::spell, .shot = {"star", 76, 39, 0.045}},
 
     {.id = 16, .deck_id = 1, .type = CardType::turret, .file = "spire", .name = {"Storm Spire", "Шпиль"},
      .desc = {"A crystal that hurls lightning a long way off.",
               "Кристалл мечет молнии на большое расстояние."},
      .avail = 8, .price = {900, 3}, .attack_type = AttackType::magic, .armor_type = ArmorType::heavy,
-     .stats = {.attack = 38, .health = 280, .radius = 270, .shoot_speed = 1.5, .time_for_born = 7},
+     .stats = {.attack = 17, .health = 280, .radius = 270, .shoot_speed = 1.5, .time_for_born = 7},
      .sound = HitSound::lightning, .shot = {"spark", 50, 8, 0.05}, .turret_lives_height = 24},
 
     {.id = 17, .deck_id = 2, .type = CardType::warrior, .file = "ogre", .name = {"Ogre", "Огр"},
@@ -147,14 +147,14 @@ constexpr Card all_cards[] = {
               "Ходит и думает медленно. Остановить его трудно."},
      .avail = 9, .price = {1100, 4}, .attack_type = AttackType::blade, .armor_type = ArmorType::heavy,
      .stats = {.attack = 52, .armor = 5, .health = 480, .radius = 105, .speed = 28, .shoot_speed = 2.1,
-               .time_for_born = 9},
+               .time_for_born = 21},
      .sound = HitSound::club},
 
     {.id = 18, .deck_id = 2, .type = CardType::turret, .file = "evil_eye", .name = {"Evil Eye", "Злое око"},
      .desc = {"It never sleeps, and its stare burns.",
               "Оно никогда не спит, а его взгляд обжигает."},
      .avail = 10, .price = {1200, 5}, .attack_type = AttackType::magic, .armor_type = ArmorType::heavy,
-     .stats = {.attack = 50, .health = 340, .radius = 250, .shoot_speed = 1.8, .time_for_born = 8},
+     .stats = {.attack = 22, .health = 340, .radius = 250, .shoot_speed = 1.8, .time_for_born = 8},
      .sound = HitSound::curse, .shot = {"glare", 50, 10, 0.05}, .turret_lives_height = 24},
 };
 

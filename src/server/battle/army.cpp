@@ -7,8 +7,8 @@
 namespace quorin::server::battle {
 namespace {
 
-constexpr int rounds_dealt = 8;
-constexpr std::size_t most_warriors = 64;
+constexpr int rounds_dealt = 6;
+constexpr std::size_t most_warriors = 48;
 
 // Turrets that find no free spot stay in the hand for good, and four of them would block it. So only three
 // are dealt among the warriors, this far apart, and any others come last.
@@ -16,8 +16,8 @@ constexpr std::size_t early_turrets = 3;
 constexpr std::size_t first_turret_place = 2;
 constexpr std::size_t turret_spacing = 6;
 
-constexpr int first_castle_health = 1500;
-constexpr int castle_health_per_level = 150;
+constexpr int first_castle_health = 1000;
+constexpr int castle_health_per_level = 80;
 
 template <class Entry>
 const Entry* known(const Entry* entry) {
@@ -27,7 +27,8 @@ const Entry* known(const Entry* entry) {
 
 protocol::HandCard hand_card(const catalogue::Card& kind, int level) {
   const catalogue::Sheet& sheet = kind.sheet();
-  protocol::HandCard card{{kind.id, kind.deck_id, std::string(kind.file), sheet.frame_size, sheet.frame_count}};
+  protocol::HandCard card{
+      {kind.id, kind.deck_id, std::string(kind.file), sheet.frame_size, sheet.frame_count}};
   card.c_type = static_cast<protocol::UnitType>(kind.type);
   card.level = level;
   card.born_time = kind.stats.time_for_born;
@@ -72,7 +73,8 @@ Troop::Troop(Loadout::Card owned)
 
 // Blades strike a quarter harder at light armour, missiles at medium and magic at heavy.
 int damage(const Troop& attacker, const Troop& victim) {
-  const bool suits = static_cast<int>(attacker.kind->attack_type) == static_cast<int>(victim.kind->armor_type);
+  const bool suits =
+      static_cast<int>(attacker.kind->attack_type) == static_cast<int>(victim.kind->armor_type);
   return std::max(1, attacker.attack + (suits ? attacker.attack / 4 : 0) - victim.armor);
 }
 
@@ -109,7 +111,8 @@ std::map<int, protocol::BattleMagic> Army::magic() const {
 }
 
 Army deal(const Loadout& loadout, Dice& dice) {
-  Army army{loadout.name, static_cast<double>(first_castle_health + (loadout.level - 1) * castle_health_per_level)};
+  Army army{loadout.name,
+            static_cast<double>(first_castle_health + (loadout.level - 1) * castle_health_per_level)};
   for (const auto& [place, id] : loadout.magic) army.spells[place] = known(catalogue::find_magic(id));
 
   std::vector<Troop> warriors;

@@ -59,8 +59,7 @@ std::vector<const Unit*> worthy_subjects(const Field& field, Side side, const ca
 
 }  // namespace
 
-Bot::Bot(Side side, Skill skill, Dice dice)
-    : side_(side), skill_(skill), dice_(dice), next_move_(pause()) {}
+Bot::Bot(Side side, Skill skill, Dice dice) : side_(side), skill_(skill), dice_(dice), next_move_(pause()) {}
 
 void Bot::think(Duel& duel) {
   const Tick now = duel.field().now();
@@ -72,7 +71,8 @@ void Bot::think(Duel& duel) {
 bool Bot::cast_magic(Duel& duel) const {
   for (const auto& [place, spell] : duel.army(side_).spells) {
     const std::vector<const Unit*> units = worthy_subjects(duel.field(), side_, *spell);
-    const bool wants_a_crowd = spell->reach == catalogue::Reach::mass && spell->unit_type == catalogue::CardType::warrior;
+    const bool wants_a_crowd =
+        spell->reach == catalogue::Reach::mass && spell->unit_type == catalogue::CardType::warrior;
     if (units.size() < (wants_a_crowd ? crowd : 1)) continue;
     const Unit* strongest = std::ranges::max(units, {}, [](const Unit* unit) { return strength(*unit); });
     return duel.play(side_, request::MakeMagic{spell->id, strongest->id()});
@@ -87,7 +87,8 @@ bool Bot::build_turret(Duel& duel) const {
   const Terrain& terrain = duel.field().terrain();
   std::pair<int, int> best{-1, 0};  // A worth and its spot.
   for (int spot = 1; spot <= terrain.spot_count(); ++spot)
-    if (duel.field().is_free(spot)) best = std::max(best, {worth(terrain, side_, spot, turret->record.radius), spot});
+    if (duel.field().is_free(spot))
+      best = std::max(best, {worth(terrain, side_, spot, turret->record.radius), spot});
   if (best.second == 0) return false;
   duel.play(side_, request::MakeTurret{turret->card.number_card, best.second});
   return true;

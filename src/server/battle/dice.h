@@ -12,7 +12,9 @@ class Dice {
   explicit Dice(std::uint32_t seed) : engine_(seed) {}
 
   // Both ends included.
-  int roll(int low, int high) { return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1)); }
+  int roll(int low, int high) {
+    return low + static_cast<int>(engine_() % static_cast<unsigned>(high - low + 1));
+  }
   bool chance(int percent) { return roll(1, 100) <= percent; }
   Dice fork() { return Dice(static_cast<std::uint32_t>(engine_())); }
 

@@ -55,14 +55,16 @@ void Duel::play(Side side, const request::MakeWarrior& request) {
 
 void Duel::play(Side side, const request::MakeTurret& request) {
   const auto card = card_in_hand(side, request.card_id, protocol::UnitType::turret);
-  if (field_.is_free(request.position_id)) enlist(side, card, request.position_id, field_.now(), request.number);
+  if (field_.is_free(request.position_id))
+    enlist(side, card, request.position_id, field_.now(), request.number);
   else if (heralds_[side])
     heralds_[side]->say(reply::DoTouchCreateTurret{{.number = request.number, .unit = {.player_id = side}}});
 }
 
 bool Duel::play(Side side, const request::MakeMagic& request) {
   auto& spells = armies_[side].spells;
-  const auto place = std::ranges::find(spells, request.magic_id, [](const auto& entry) { return entry.second->id; });
+  const auto place =
+      std::ranges::find(spells, request.magic_id, [](const auto& entry) { return entry.second->id; });
   if (place == spells.end()) throw protocol::Error("p.magic_id is not in a magic place");
 
   const catalogue::Magic& spell = *place->second;
@@ -97,8 +99,10 @@ void Duel::tick() {
 
 std::vector<Troop>::iterator Duel::card_in_hand(Side side, int card_id, protocol::UnitType type) {
   auto& troops = armies_[side].troops;
-  const auto card = std::ranges::find(troops, card_id, [](const Troop& troop) { return troop.card.number_card; });
-  if (card == troops.end() || card->card.c_type != type) throw protocol::Error("p.card_id is not in the hand");
+  const auto card =
+      std::ranges::find(troops, card_id, [](const Troop& troop) { return troop.card.number_card; });
+  if (card == troops.end() || card->card.c_type != type)
+    throw protocol::Error("p.card_id is not in the hand");
   return card;
 }
 
@@ -113,7 +117,8 @@ void Duel::enlist(Side side, std::vector<Troop>::iterator card, int place, Tick 
 std::vector<Tick> Duel::coming_births(Side side) const {
   std::vector<Tick> births;
   for (const Unit& unit : field_.units())
-    if (unit.side() == side && unit.is_warrior() && unit.born_at > field_.now()) births.push_back(unit.born_at);
+    if (unit.side() == side && unit.is_warrior() && unit.born_at > field_.now())
+      births.push_back(unit.born_at);
   std::ranges::sort(births);
   return births;
 }
@@ -121,10 +126,13 @@ std::vector<Tick> Duel::coming_births(Side side) const {
 // Once the last warrior has fallen, nobody has to wait for the clock.
 bool Duel::is_over() const {
   const auto has_fallen = [&](Side side) { return field_.castle_health(side) <= 0; };
-  const auto holds_a_warrior = [](const Army& army) { return std::ranges::any_of(army.troops, &Troop::is_warrior); };
+  const auto holds_a_warrior = [](const Army& army) {
+    return std::ranges::any_of(army.troops, &Troop::is_warrior);
+  };
   const auto fights = [](const Unit& unit) { return unit.is_warrior() && !unit.fallen; };
   return std::ranges::any_of(both_sides, has_fallen) || seconds_in(field_.now()) >= time_limit_seconds ||
-         (std::ranges::none_of(armies_.entries, holds_a_warrior) && std::ranges::none_of(field_.units(), fights));
+         (std::ranges::none_of(armies_.entries, holds_a_warrior) &&
+          std::ranges::none_of(field_.units(), fights));
 }
 
 // The sounder castle wins; between equals, the side that has slain more.

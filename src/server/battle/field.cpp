@@ -58,7 +58,9 @@ Unit* Field::find(int id) {
 }
 
 bool Field::is_free(int spot) const {
-  const auto is_on_it = [&](const Unit& unit) { return !unit.is_warrior() && unit.record.road_index == spot; };
+  const auto is_on_it = [&](const Unit& unit) {
+    return !unit.is_warrior() && unit.record.road_index == spot;
+  };
   return spot >= 1 && spot <= terrain_.spot_count() && std::ranges::none_of(units_, is_on_it);
 }
 
@@ -78,7 +80,9 @@ void Field::look_around(Unit& unit) {
   unit.had_a_choice = in_reach.size() > 1;
   unit.target = 0;
 
-  const auto order = [&](const Unit* enemy) { return std::pair(attackers_of(*enemy), distance(unit, *enemy)); };
+  const auto order = [&](const Unit* enemy) {
+    return std::pair(attackers_of(*enemy), distance(unit, *enemy));
+  };
   if (!in_reach.empty()) aim(unit, std::ranges::min(in_reach, {}, order)->id());
   else if (unit.is_warrior()) walk(unit);
   else unit.next_look = now_ + step_ticks;

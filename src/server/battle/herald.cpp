@@ -24,7 +24,8 @@ Herald::Herald(const Field& field, std::int64_t started_ms, Outlet outlet)
 
 void Herald::introduce(const Unit& unit, int number) {
   told_[unit.id()] = {.health = unit.record.health, .shown_at = unit.born_at + ticks_to_show};
-  if (unit.is_warrior()) say(reply::DoTouchCreateWarrior{newborn(unit), birth_time(unit), unit.card.number_card});
+  if (unit.is_warrior())
+    say(reply::DoTouchCreateWarrior{newborn(unit), birth_time(unit), unit.card.number_card});
   else say(reply::DoTouchCreateTurret{{true, number, newborn(unit)}, birth_time(unit)});
 }
 

@@ -24,7 +24,8 @@ std::vector<const Unit*> subjects(const Field& field, Side caster, const catalog
   const Side side = magic.target() == catalogue::Target::own ? caster : other(caster);
   std::vector<const Unit*> units;
   for (const Unit& unit : field.units())
-    if (unit.side() == side && unit.kind->type == magic.unit_type && unit.stands(field.now()) && unit.record.health > 0)
+    if (unit.side() == side && unit.kind->type == magic.unit_type && unit.stands(field.now()) &&
+        unit.record.health > 0)
       units.push_back(&unit);
   return units;
 }

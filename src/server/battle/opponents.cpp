@@ -43,7 +43,7 @@ constexpr std::array<Level, campaign_levels> levels{{
 }};
 // clang-format on
 
-constexpr std::string_view sparring_names[] = {"Sir Aldric",   "Brunhild", "Captain Moss", "Grimtooth",
+constexpr std::string_view sparring_names[] = {"Sir Aldric",  "Brunhild",    "Captain Moss", "Grimtooth",
                                                "Lady Rowena", "Old Torvald", "Red Marta",    "Wulfric"};
 
 std::vector<int> on_sale(catalogue::CardType type, int player_level) {
@@ -74,7 +74,7 @@ Opponent campaign_opponent(int level) {
 Opponent sparring_opponent(int player_level, Dice& dice) {
   const int experience = std::min(player_level - 1, 12);
   Opponent opponent{.loadout = {std::string(dice.pick(sparring_names)), player_level},
-                    .skill = {.pause_seconds = 4.0 - 0.15 * experience, .careless_percent = 25},
+                    .skill = {.pause_seconds = 4.5 - 0.2 * experience, .careless_percent = 25},
                     .map = random_map(dice)};
 
   const auto add_cards = [&](catalogue::CardType type, int count) {

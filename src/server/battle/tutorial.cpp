@@ -61,13 +61,15 @@ reply::TutorialDoTouchCreateTurret tutorial_turret(const protocol::request::Crea
   return {{exists, request.number, placed(turret, protocol::tutorial_turret_id, 1, spot)}, sheet_of(turret)};
 }
 
-std::array<reply::TutorialDoTouchCreateWarrior, 2> tutorial_warriors(const protocol::request::CreateWarrior& request) {
+std::array<reply::TutorialDoTouchCreateWarrior, 2> tutorial_warriors(
+    const protocol::request::CreateWarrior& request) {
   const int road = request.road_index;
   check_road(road);
   const Troop own = card_in_hand(request.card_id, protocol::UnitType::warrior);
   const Troop enemy = troop_of(enemy_kind, enemy_card_id);
-  return {{{sheet_of(own), placed(own, protocol::tutorial_warrior_id, 1, road), request.card_id, false},
-           {sheet_of(enemy), placed(enemy, protocol::tutorial_bot_warrior_id, 2, road), enemy_card_id, true}}};
+  return {
+      {{sheet_of(own), placed(own, protocol::tutorial_warrior_id, 1, road), request.card_id, false},
+       {sheet_of(enemy), placed(enemy, protocol::tutorial_bot_warrior_id, 2, road), enemy_card_id, true}}};
 }
 
 }  // namespace quorin::server::battle

@@ -1,0 +1,63 @@
+#include "server/battle/opponents.h"
+
+#include <gtest/gtest.h>
+
+namespace quorin::server::battle {
+namespace {
+
+const Loadout newcomer{"Ann", 1, {{1}, {1}, {2}, {2}, {4}, {5}, {3}, {6}}, {{1, 5}}};
+
+struct Played {
+  Side winner = 0;
+  std::vector<std::pair<Tick, std::string>> messages;
+
+  bool operator==(const Played&) const = default;
+};
+
+// The newcomer's cards are played by a bot that makes a move every three or four seconds.
+Played play(const Opponent& opponent, std::uint32_t seed) {
+  Dice dice(seed);
+  Duel duel(1, Terrain(opponent.map), {{deal(newcomer, dice), deal(opponent.loadout, dice)}}, 0);
+  Bot bots[] = {{1, {3.5, 20}, dice.fork()}, {2, opponent.skill, dice.fork()}};
+  Played played;
+  duel.enter(1, [&](const protocol::Message& message) {
+    played.messages.emplace_back(duel.field().now(), message.text());
+  });
+  while (!duel.verdict()) {
+    for (Bot& bot : bots) bot.think(duel);
+    duel.tick();
+  }
+  played.winner = duel.verdict()->winner;
+  return played;
+}
+
+TEST(Campaign, ANewcomerWinsTheEarlyLevelsAndLosesTheLateOnes) {
+  for (const int level : {1, 2, 3}) EXPECT_EQ(play(campaign_opponent(level), 1).winner, 1) << level;
+  for (const int level : {12, 18}) EXPECT_EQ(play(campaign_opponent(level), 1).winner, 2) << level;
+}
+
+TEST(Duel, RepeatsExactlyAndNeverOutrunsTheClient) {
+  Dice dice(7);
+  const Opponent opponent = sparring_opponent(4, dice);
+  const Played played = play(opponent, 7);
+  EXPECT_TRUE(played == play(opponent, 7));
+
+  constexpr std::size_t run = 35;
+  ASSERT_GT(played.messages.size(), run);
+  for (std::size_t i = run; i < played.messages.size(); ++i)
+    ASSERT_GE(played.messages[i].first - played.messages[i - run].first, ticks_in(5)) << i;
+}
+
+TEST(Deal, TurretsThatFindNoSpotCannotBlockTheHand) {
+  Dice dice(1);
+  const Army army = deal({.deck = {{1}, {2}, {4}, {3}, {3}, {3}, {6}, {6}}}, dice);
+  int turrets_passed = 0;
+  for (const Troop& troop : army.troops) {
+    turrets_passed += !troop.is_warrior();
+    EXPECT_TRUE(!troop.is_warrior() || turrets_passed < 4);
+  }
+  EXPECT_EQ(turrets_passed, 5);
+}
+
+}  // namespace
+}  // namespace quorin::server::battle
