@@ -1,0 +1,78 @@
+// The Renderer on SDL's OpenGL renderer.
+#pragma once
+
+#include <deque>
+#include <tuple>
+#include <vector>
+
+#include "engine/desktop/fonts.h"
+#include "engine/desktop/sdl_picture.h"
+#include "engine/desktop/shared_cache.h"
+#include "engine/desktop/window.h"
+
+namespace quorin::engine::desktop {
+
+class SdlRenderer : public Renderer {
+ public:
+  explicit SdlRenderer(WindowOptions options) : options_(std::move(options)) {}
+
+  // Opened by its first use.
+  Window& window();
+  // The pixels of a frame, instead of showing it.
+  Surface read_frame(const Drawing& drawing);
+  // How many pictures, texts and shapes the last frame drew.
+  int draw_count() const { return draw_count_; }
+
+  Size screen_size() const override { return options_.size; }
+  std::shared_ptr<Picture> load_picture(const std::string& file) override;
+  std::shared_ptr<Stencil> load_stencil(const std::string& file) override;
+  Size measure(std::string_view line, Font font) override { return fonts_.measure(line, font); }
+  void frame(const Drawing& drawing) override;
+  std::shared_ptr<Picture> capture(const Drawing& drawing) override;
+  void clipped(const Rect& area, const Drawing& drawing) override;
+  void masked(Stencil& stencil, const Quad& place, const Drawing& drawing) override;
+  void draw_picture(Picture& picture, const Rect& source, const Quad& place, Color tint) override;
+  void draw_text(std::string_view line, Font font, const Quad& place, Color color) override;
+  void draw_triangles(std::span<const Point> corners, Color color) override;
+  Usage usage() const override;
+
+ private:
+  // Where drawing goes at present.
+  struct Target {
+    SDL_Texture* texture = nullptr;  // The window when null.
+    Transform to_pixels;
+    Rect clip;  // In pixels.
+    std::size_t mask_depth = 0;
+  };
+
+  struct TextLine {
+    std::optional<Texture> texture;
+    bool drawn = false;
+  };
+
+  SDL_Renderer* sdl() { return window().sdl_renderer(); }
+  Rect screen() const { return {0, 0, options_.size.width, options_.size.height}; }
+  void compose(const Drawing& drawing);
+  void draw_into(const Target& target, const Drawing& drawing);
+  void aim(const Target& target);
+  void clear_clip_area();
+  void clear_corners(const Quad& pixels);
+  Quad in_pixels(const Quad& place) const;
+  void draw_quad(const Texture& texture, const Quad& uv, const Quad& pixels, Color tint, SDL_BlendMode blend);
+  const Texture& layer(std::size_t depth);
+
+  WindowOptions options_;
+  Usage usage_;
+  Fonts fonts_;
+  std::unique_ptr<Window> window_;
+  SharedCache<SdlPicture> pictures_;
+  SharedCache<SdlStencil> stencils_;
+  // A line keeps its texture only while every frame draws it.
+  std::map<std::tuple<std::string, int, std::string>, TextLine, std::less<>> text_lines_;
+  std::deque<std::optional<Texture>> layers_;
+  std::vector<SDL_Vertex> vertices_;
+  Target target_;
+  int draw_count_ = 0;
+};
+
+}  // namespace quorin::engine::desktop
