@@ -1,0 +1,89 @@
+#include "protocol/collection.h"
+
+namespace quorin::protocol {
+
+void CardRecord::fields(Fields& f) {
+  f("id", id);
+  f("file", file);
+  f("deck_id", deck_id);
+  f("type_card", type_card);
+  f("level", level);
+  f.optional("real_id", real_id);
+  f.optional("in_deck", as_number(in_deck));
+  f.optional("card_repeat", card_repeat);
+  f.optional("avail", avail);
+  f.optional("weight", weight);
+  f.optional("name", name);
+  f.optional("card_rus_name", card_rus_name);
+  f.optional("en_deck_name", en_deck_name);
+  f.optional("ru_deck_name", ru_deck_name);
+  f.optional("desc", desc);
+  f.optional("second_type", second_type);
+  f.optional("armor_type", armor_type);
+  f.optional("attack", attack);
+  f.optional("armor", armor);
+  f.optional("health", health);
+  f.optional("time_for_born", time_for_born);
+  f.optional("radius", radius);
+  f.optional("speed", speed);
+  f.optional("shoot_speed", shoot_speed);
+  f.optional("silver", silver);
+  f.optional("gold", gold);
+}
+
+void MagicRecord::fields(Fields& f) {
+  f("id", id);
+  f("file", file);
+  f.optional("magic_id", magic_id);
+  f.optional("count", count);
+  f.optional("name", name);
+  f.optional("rus_name", rus_name);
+  f.optional("desc", desc);
+  f.optional("index", index);
+  f.optional("index_of_damage", index_of_damage);
+  f.optional("damage_type", damage_type);
+  f.optional("silver", silver);
+  f.optional("gold", gold);
+}
+
+void DeckRecord::fields(Fields& f) {
+  f("id", id);
+  f("file", file);
+  f.optional("name", name);
+  f.optional("rus_name", rus_name);
+}
+
+void BusterRecord::fields(Fields& f) {
+  f("buster_id", buster_id);
+  f.optional("buster_price", buster_price);
+  f.optional("buster_desc", buster_desc);
+}
+
+void CardsArray::fields(Fields& f) {
+  f.optional("cards", cards);
+  f.optional("count_in_deck", count_in_deck);
+}
+
+void MagicArray::fields(Fields& f) {
+  f.optional("magic_in_deck", magic_in_deck);
+  f.optional("cards", cards);
+}
+
+void EditorRecord::fields(Fields& f) {
+  f("cards_array", cards_array);
+  f("magic_array", magic_array);
+  f.optional("decks_array", decks_array);
+}
+
+void ShopRecord::fields(Fields& f) {
+  EditorRecord::fields(f);
+  f.optional("buster", buster);
+}
+
+void Money::fields(Fields& f) {
+  f("gold", gold);
+  f("silver", silver);
+  f("need_popup", need_popup);
+}
+
+}  // namespace quorin::protocol
