@@ -1,0 +1,74 @@
+#include "server/accounts/recovery.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "protocol/escape.h"
+
+namespace quorin::server {
+namespace {
+
+constexpr std::int64_t code_life_ms = std::int64_t{15} * 60 * 1000;
+constexpr int tries = 3;
+
+}  // namespace
+
+namespace reply = protocol::reply;
+namespace request = protocol::request;
+
+Mailer mail_folder(const std::string& folder) {
+  return [folder](const Account& to, const std::string& letter) {
+    std::filesystem::create_directories(folder);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    std::ofstream file(fmt::format("{}/{}.txt", folder, to.id));
+    if (!(file << "To: " << to.login << "\n\n" << letter << std::endl))
+      throw std::runtime_error("cannot write a letter");
+  };
+}
+
+reply::FogotResponse Recovery::answer(const request::FogotRequest& request, std::int64_t now_ms) {
+  const auto id = accounts_.id_of(protocol::escape(request.login));
+  // A guest has no address to write to.
+  if (!id || accounts_.get(*id).guest) return {.error = "login"};
+  attempt_ = Attempt{*id, random_code(), now_ms + code_life_ms, tries};
+  mail_(accounts_.get(*id), "Your Quorin recovery code is " + attempt_->code);
+  return {true, *id};
+}
+
+reply::FogotCodeResponse Recovery::answer(const request::FogotCodeRequest& request, std::int64_t now_ms) {
+  Attempt* attempt = attempt_for(request.user_id, now_ms);
+  if (!attempt) return {};
+  attempt->proven = request.code == attempt->code;
+  if (attempt->proven) return {true, request.user_id};
+  if (--attempt->tries_left == 0) attempt_.reset();
+  return {};
+}
+
+reply::ChangePasswordResponse Recovery::answer(const request::ChangePasswordRequest& request,
+                                               std::int64_t now_ms) {
+  const Attempt* attempt = attempt_for(request.user_id, now_ms);
+  if (!attempt || !attempt->proven || request.pwd != request.pwd2) return {};
+  if (!accounts_.set_password(attempt->user_id, request.pwd)) return {};
+  attempt_.reset();
+  return {true, echo_of(request.pwd)};
+}
+
+Recovery::Attempt* Recovery::attempt_for(int user_id, std::int64_t now_ms) {
+  return attempt_ && attempt_->user_id == user_id && now_ms < attempt_->expires_ms ? &*attempt_ : nullptr;
+}
+
+std::string echo_of(std::string_view credential) {
+  std::string echo;
+  for (std::size_t at = 0; at < credential.size(); ++at) {
+    const std::string_view three = credential.substr(at, 3);
+    const std::string decoded = protocol::unescape(three);
+    const bool made_by_escape =
+        decoded.size() == 1 && three.size() == 3 && protocol::escape(decoded) == three;
+    echo += credential[at] == '%' && !made_by_escape ? "%25" : three.substr(0, 1);
+  }
+  return echo;
+}
+
+}  // namespace quorin::server

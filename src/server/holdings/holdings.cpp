@@ -1,0 +1,119 @@
+#include "server/holdings/holdings.h"
+
+#include <algorithm>
+
+#include "server/holdings/records.h"
+
+namespace quorin::server {
+namespace {
+
+constexpr const char* schema = R"(
+  CREATE TABLE IF NOT EXISTS cards (
+    real_id INTEGER PRIMARY KEY AUTOINCREMENT,
+    player  INTEGER NOT NULL,
+    kind    INTEGER NOT NULL,
+    level   INTEGER NOT NULL,
+    in_deck INTEGER NOT NULL DEFAULT 0
+  );
+  CREATE INDEX IF NOT EXISTS cards_by_player ON cards (player);
+  CREATE TABLE IF NOT EXISTS magic_stock (
+    player INTEGER NOT NULL,
+    kind   INTEGER NOT NULL,
+    count  INTEGER NOT NULL CHECK (count >= 0),
+    PRIMARY KEY (player, kind)
+  );
+  CREATE TABLE IF NOT EXISTS magic_places (
+    player INTEGER NOT NULL,
+    place  INTEGER NOT NULL,
+    kind   INTEGER NOT NULL,
+    PRIMARY KEY (player, place)
+  );
+)";
+
+// The tours count on the shop's first card being the collection's first, and on magic in the first place.
+constexpr int starter_deck[] = {1, 2, 2, 3, 4, 4, 5, 6};
+constexpr int starter_spare = 5;
+constexpr int starter_magic[] = {5, 1};
+constexpr int starter_magic_count = 3;
+
+}  // namespace
+
+Holdings::Holdings(Database& db) : db_(db) {
+  db_.script(schema);
+}
+
+void Holdings::give_starter_set(int player) {
+  for (const int kind : starter_deck) add_card(player, kind, 1);
+  db_.run("UPDATE cards SET in_deck = 1 WHERE player = ?", player);
+  add_card(player, starter_spare, 1);
+  for (const int kind : starter_magic) {
+    add_magic(player, kind, starter_magic_count);
+    place_magic(player, kind);
+  }
+}
+
+protocol::EditorRecord Holdings::collection(int player) {
+  protocol::EditorRecord all{.decks_array = deck_records()};
+  auto& [cards, count_in_deck] = all.cards_array;
+  for (Rows row =
+           db_.query("SELECT kind, level, real_id, in_deck, count(*) OVER (PARTITION BY kind) FROM cards "
+                     "WHERE player = ? ORDER BY real_id DESC",
+                     player);
+       row.next();) {
+    protocol::CardRecord& card =
+        cards.emplace_back(card_record(*catalogue::find_card(row.number(0)), row.number(1)));
+    card.real_id = row.number(2);
+    card.in_deck = row.number(3) != 0;
+    card.card_repeat = row.number(4) - 1;
+    count_in_deck += card.in_deck;
+  }
+  std::ranges::stable_sort(cards, {}, [](const auto& card) { return std::pair(card.avail, card.weight); });
+
+  // A kind stays listed while a place holds it, even with none in stock.
+  for (Rows row = db_.query("SELECT kind, count FROM magic_stock WHERE player = ?1 AND (count > 0 OR kind IN "
+                            "(SELECT kind FROM magic_places WHERE player = ?1)) ORDER BY rowid",
+                            player);
+       row.next();) {
+    all.magic_array.cards.push_back(magic_record(*catalogue::find_magic(row.number(0)), row.number(1)));
+  }
+  for (Rows row = db_.query("SELECT place, kind, count FROM magic_places JOIN magic_stock USING (player, "
+                            "kind) WHERE player = ?",
+                            player);
+       row.next();) {
+    all.magic_array.magic_in_deck[row.number(0)] =
+        magic_record(*catalogue::find_magic(row.number(1)), row.number(2));
+  }
+  return all;
+}
+
+std::optional<int> Holdings::add_card(int player, int kind, int level) {
+  if (db_.number("SELECT count(*) FROM cards WHERE player = ?", player) >= most_cards) return std::nullopt;
+  db_.run("INSERT INTO cards (player, kind, level) VALUES (?, ?, ?)", player, kind, level);
+  return db_.last_id();
+}
+
+void Holdings::add_magic(int player, int kind, int count) {
+  db_.run("INSERT INTO magic_stock VALUES (?1, ?2, ?3) ON CONFLICT DO UPDATE SET count = count + ?3", player,
+          kind, count);
+}
+
+void Holdings::spend_magic(int player, int kind) {
+  db_.run(
+      "DELETE FROM magic_places WHERE player = ?1 AND place = "
+      "(SELECT min(place) FROM magic_places WHERE player = ?1 AND kind = ?2)",
+      player, kind);
+}
+
+void Holdings::place_magic(int player, int kind) {
+  for (int place = 1; place <= protocol::MagicArray::places; ++place) {
+    if (db_.number("SELECT kind FROM magic_places WHERE player = ? AND place = ?", player, place) != 0)
+      continue;
+    if (db_.run("UPDATE magic_stock SET count = count - 1 WHERE player = ? AND kind = ? AND count > 0",
+                player, kind) == 1) {
+      db_.run("INSERT INTO magic_places VALUES (?, ?, ?)", player, place, kind);
+    }
+    return;
+  }
+}
+
+}  // namespace quorin::server

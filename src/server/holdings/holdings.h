@@ -1,0 +1,33 @@
+// What each player owns: copies of cards, a stock of magic, and the deck made of them.
+#pragma once
+
+#include "protocol/collection.h"
+#include "server/storage/database.h"
+
+namespace quorin::server {
+
+class Holdings {
+ public:
+  // More would not fit the login reply's frame.
+  static constexpr int most_cards = 90;
+
+  // Creates its tables where they are missing.
+  explicit Holdings(Database& db);
+
+  void give_starter_set(int player);
+  protocol::EditorRecord collection(int player);
+
+  // The new copy's `real_id`; nothing when the collection is full.
+  std::optional<int> add_card(int player, int kind, int level);
+  void add_magic(int player, int kind, int count);
+
+  // Uses up the first card of that kind in the deck's places.
+  void spend_magic(int player, int kind);
+  // Moves one from the stock into the first empty place, if there are both.
+  void place_magic(int player, int kind);
+
+ private:
+  Database& db_;
+};
+
+}  // namespace quorin::server

@@ -1,0 +1,31 @@
+// Everything that the server keeps, and the services that act on it.
+#pragma once
+
+#include "server/battle/arena.h"
+#include "server/community/community.h"
+#include "server/connections.h"
+#include "server/holdings/holdings.h"
+#include "server/roster.h"
+
+namespace quorin::server {
+
+inline constexpr std::string_view client_version = "1.2.5";
+
+struct Realm {
+  Realm(Options options, std::int64_t now_ms);
+
+  const Options options;
+  std::int64_t now_ms;
+  battle::Dice dice;
+  Database db;
+  Accounts accounts;
+  Holdings holdings{db};
+  const Mailer mail;
+  Connections connections;
+
+  Roster roster{*this};
+  Community community{db, roster};
+  battle::Arena arena;
+};
+
+}  // namespace quorin::server

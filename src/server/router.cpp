@@ -1,0 +1,85 @@
+#include "server/router.h"
+
+#include <fmt/core.h>
+
+#include "protocol/error.h"
+#include "protocol/link.h"
+#include "server/community/text.h"
+#include "server/gate.h"
+#include "server/realm.h"
+
+namespace quorin::server {
+namespace {
+
+namespace request = protocol::request;
+
+constexpr int most_attempts = 20;  // Of logging in or recovering, on one connection.
+
+struct Call {
+  Realm& realm;
+  Connection& connection;
+  const protocol::Message& message;
+
+  // Runs `handler` if the message is one of these requests; whether it was.
+  template <class... Requests>
+  bool on(const auto& handler) const {
+    const auto is = [this](protocol::RequestName name) {
+      return message.area() == name.area && message.name() == name.name;
+    };
+    return ((is(Requests::request) && (handler(message.as<Requests>()), true)) || ...);
+  }
+
+  void change_account(const auto& change) const {
+    Account account = realm.accounts.get(connection.player);
+    change(account);
+    realm.accounts.save(account);
+  }
+
+  bool may_attempt() const {
+    if (++connection.attempts > most_attempts) connection.hang_up();
+    return connection.open;
+  }
+};
+
+bool serve_anyone(const Call& call) {
+  const auto recover = [&](const auto& step) {
+    if (call.may_attempt()) call.connection.reply(call.connection.recovery.answer(step, call.realm.now_ms));
+  };
+  return call.on<request::MakeClientsErrorLogs>([&](const auto& report) {
+    call.realm.options.log(fmt::format("Client error in {}: {}", tidy(report.func_name, max_text_length),
+                                       tidy(report.error_message, max_text_length)));
+  }) || call.on<request::FogotRequest>([&](const auto& first_step) {
+    if (first_step.ver == client_version) recover(first_step);
+    else call.connection.reply(protocol::reply::FogotResponse{.error = "version"});
+  }) || call.on<request::FogotCodeRequest, request::ChangePasswordRequest>(recover);
+}
+
+bool serve_account(const Call& call) {
+  Connection& connection = call.connection;
+  const auto convert = [&](const auto& data) {
+    connection.reply(convert_guest(call.realm, connection.player, data));
+  };
+  const auto log_out = [&](const auto&) { connection.player = 0; };
+  const auto end_tours = [&](const auto&) {
+    call.change_account([](Account& account) { account.tours_due = false; });
+  };
+  return call.on<request::SetUserAccount>(convert) || call.on<request::CloseUserSocket>(log_out) ||
+         call.on<request::EditorTutorialEnd>(end_tours);
+}
+
+}  // namespace
+
+void route(Realm& realm, Connection& connection, const protocol::Message& message) {
+  const Call call{realm, connection, message};
+  if (!message.area()) {
+    if (call.may_attempt()) admit(realm, connection, message);
+    return;
+  }
+  if (serve_anyone(call)) return;
+  if (connection.player == 0) throw protocol::Error("nobody is logged in");
+  const bool served = serve_account(call) || realm.arena.handle(connection.player, message) ||
+                      realm.community.handle(connection.player, message);
+  if (!served) throw protocol::Error("there is no such request");
+}
+
+}  // namespace quorin::server

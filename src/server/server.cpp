@@ -1,0 +1,82 @@
+#include "server/server.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "protocol/error.h"
+#include "protocol/link.h"
+#include "server/community/text.h"
+#include "server/realm.h"
+#include "server/router.h"
+
+namespace quorin::server {
+namespace {
+
+constexpr std::int64_t keep_alive_ms = 3000;
+
+void serve(Realm& realm, Connection& connection, const std::string& body) {
+  std::string name = "a message";
+  try {
+    const auto message = protocol::Message::parse(body);
+    name = message.area() ? tidy(message.name(), max_name_length) : "a login";
+    route(realm, connection, message);
+  } catch (const std::exception& error) {
+    realm.options.log(fmt::format("Refused {}: {}", name, error.what()));
+    connection.reply(protocol::reply::ServerError{});
+  }
+}
+
+}  // namespace
+
+Server::Server(Options options, std::int64_t now_ms)
+    : realm_(std::make_unique<Realm>(std::move(options), now_ms)) {}
+
+Server::~Server() = default;
+
+ConnectionId Server::connect() {
+  Connections& connections = realm_->connections;
+  connections.all.emplace(++connections.last_id,
+                          Connection{.recovery = Recovery(realm_->accounts, realm_->mail)});
+  return connections.last_id;
+}
+
+void Server::receive(ConnectionId id, std::string_view bytes) {
+  Connection& connection = realm_->connections.all.at(id);
+  if (connection.open) connection.input.feed(bytes);
+  try {
+    while (connection.open) {
+      const auto body = connection.input.next();
+      if (!body) break;
+      serve(*realm_, connection, *body);
+    }
+  } catch (const protocol::Error&) {
+    connection.hang_up();  // After a bad header there is no finding the next frame.
+  }
+}
+
+std::string Server::take_output(ConnectionId id) {
+  return std::exchange(realm_->connections.all.at(id).output, {});
+}
+
+bool Server::is_open(ConnectionId id) const {
+  return realm_->connections.all.at(id).open;
+}
+
+void Server::disconnect(ConnectionId id) {
+  realm_->connections.all.erase(id);
+}
+
+void Server::advance(std::int64_t now_ms) try {
+  realm_->now_ms = now_ms;
+  for (auto& [id, connection] : realm_->connections.all) {
+    if (connection.player == 0 || now_ms < connection.next_keep_alive_ms) continue;
+    connection.next_keep_alive_ms = now_ms + keep_alive_ms;
+    connection.reply(protocol::reply::CheckConnection{now_ms});
+  }
+  realm_->arena.advance(now_ms);
+} catch (const std::exception& error) {
+  realm_->options.log(fmt::format("A battle failed: {}", error.what()));
+}
+
+}  // namespace quorin::server

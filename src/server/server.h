@@ -1,0 +1,47 @@
+// The stand-in game server without its sockets: bytes and time go in, bytes come out.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "server/accounts/passwords.h"
+
+namespace quorin::server {
+
+struct Realm;
+
+struct Options {
+  std::string data_dir;    // Must exist. Holds the database and the mail.
+  bool in_memory = false;  // The database is not kept.
+  Hashing hashing = Hashing::strong;
+  std::uint32_t seed = 0;
+  std::function<void(std::string_view line)> log = [](std::string_view) {};
+};
+
+using ConnectionId = std::int64_t;
+
+class Server {
+ public:
+  Server(Options options, std::int64_t now_ms);
+  ~Server();
+
+  ConnectionId connect();
+  void receive(ConnectionId id, std::string_view bytes);
+  std::string take_output(ConnectionId id);
+  // False once the server has hung up. Its last output can still be taken.
+  bool is_open(ConnectionId id) const;
+  void disconnect(ConnectionId id);
+
+  // Milliseconds since the epoch.
+  void advance(std::int64_t now_ms);
+
+  Realm& realm() { return *realm_; }
+
+ private:
+  std::unique_ptr<Realm> realm_;
+};
+
+}  // namespace quorin::server
