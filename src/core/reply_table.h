@@ -1,0 +1,35 @@
+// Which function handles which reply.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "protocol/message.h"
+
+namespace quorin::core {
+
+class ReplyTable {
+ public:
+  using Handler = std::function<void(const protocol::Message&)>;
+
+  // The reply is named by the record that the handler takes.
+  template <class Reply>
+  void on(std::function<void(const Reply&)> handler) {
+    on(Reply::reply,
+       [handler = std::move(handler)](const protocol::Message& message) { handler(message.as<Reply>()); });
+  }
+
+  template <class Object, class Owner, class Reply>
+  void on(Object& object, void (Owner::*handler)(const Reply&)) {
+    on<Reply>([&object, handler](const Reply& reply) { (object.*handler)(reply); });
+  }
+
+  void on(std::string_view name, Handler handler) { handlers_[std::string(name)] = std::move(handler); }
+
+  const std::map<std::string, Handler>& handlers() const { return handlers_; }
+
+ private:
+  std::map<std::string, Handler> handlers_;
+};
+
+}  // namespace quorin::core

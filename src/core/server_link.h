@@ -1,0 +1,70 @@
+// The one connection to the game server: opening it, writing frames, and the poll that reads them.
+#pragma once
+
+#include <optional>
+
+#include "core/vocabulary.h"
+#include "engine/host/network.h"
+#include "protocol/frame.h"
+#include "protocol/message.h"
+
+namespace quorin::core {
+
+struct Config;
+
+class ServerLink {
+ public:
+  // `ip` after a connect that failed.
+  static constexpr std::string_view no_address = "0.0.0.0";
+
+  ServerLink(engine::Runtime& runtime, const Config& config) : runtime_(runtime), config_(config) {}
+
+  // Writes a request or the login message. Throws when it is too long or there is no sound connection.
+  template <class Record>
+  void send_request_to_server(Record record) {
+    send(protocol::Message::of(std::move(record)));
+  }
+
+  // What a login, registration or recovery does first: connects if need be, and starts the poll.
+  // When the connect fails it calls `on_failure` and answers false. A server that accepts the connection
+  // and then stays silent counts as a failed connect too: `on_failure` is called later, if `owner` lives.
+  bool open(Lifetime owner, Action on_failure);
+  // The same for a request that belongs on the connection of the one before, while that is open.
+  bool keep_open(Lifetime owner, Action on_failure);
+
+  // Closes the connection there is, and tries for a new one.
+  void connection();
+  // Whether the last connect succeeded and has not been forgotten.
+  bool has_address() const { return ip && *ip != no_address; }
+  void close() { client_.reset(); }
+
+  // Runs the poll in 100 ms and from then on, unless it runs.
+  void start_poll();
+  // Stops the poll and closes the connection; every later login opens a new one.
+  void reset();
+
+  // Absent before the first connect and when forgotten; else `no_address` or the connection's local address.
+  std::optional<std::string> ip;
+
+  Signal<void(const protocol::Message&)> reply_arrived;
+  // Something other than a reply arrived. The poll has stopped.
+  Signal<void(std::string_view reason)> receive_error;
+
+ private:
+  void send(const protocol::Message& message);
+  bool is_open() const { return has_address() && client_ && client_->is_open(); }
+  void sockget();
+  std::optional<protocol::Message> read_reply();
+
+  engine::Runtime& runtime_;
+  const Config& config_;
+  Scope scope_;
+  std::unique_ptr<engine::Socket> client_;
+  protocol::FrameReader reader_;
+  bool heard_from_server_ = false;
+  bool new_main_stage_flag_ = false;
+  Task sockget_timer_;
+  Task first_reply_timer_;
+};
+
+}  // namespace quorin::core
