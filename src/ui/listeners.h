@@ -1,0 +1,17 @@
+// How the tours switch a control off and on again.
+#pragma once
+
+#include "engine/scene/node.h"
+
+namespace quorin::ui {
+
+inline void remove_listeners(const engine::Listener& listener) {
+  listener.set_enabled(false);
+}
+
+// From the next frame, so that the touch which ends a step of a tour never reaches the control.
+inline void add_listeners(const engine::Node& object, const engine::Listener& listener) {
+  object.after(1, [listener] { listener.set_enabled(true); });
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,26 @@
+#include "ui/loading_layer.h"
+
+#include "engine/scene/sprite.h"
+#include "ui/kit.h"
+
+namespace quorin::ui {
+
+void LoadingLayer::loading() {
+  constexpr int frames = 12;
+  const Rect& screen = kit_.metrics.screen;
+  loading_group_ = kit_.scene().add_group();
+  loading_group_->add_rect(screen, Color::black)->set_alpha(0.2).swallow_touches();
+
+  const engine::ImageSheet sheet(kit_.runtime.stage, "image_download/loader_85.png", {85, 85}, frames);
+  const engine::Sequence turning{
+      .name = "play", .frames = engine::frame_range(1, frames), .time = 1000, .loops = true};
+  auto loader = loading_group_->add<Sprite>(sheet, std::vector{turning});
+  loader->set_scale(1.5).move_to(screen.centre());
+  loader->play("play");
+}
+
+void LoadingLayer::hide_loading() const {
+  loading_group_.remove();
+}
+
+}  // namespace quorin::ui

@@ -1,0 +1,23 @@
+// A veil with the loading animation, which keeps touches from the screen below.
+#pragma once
+
+#include "core/vocabulary.h"
+
+namespace quorin::ui {
+
+struct Kit;
+
+class LoadingLayer {
+ public:
+  explicit LoadingLayer(Kit& kit) : kit_(kit) {}
+
+  void loading();
+  // Only the layer shown last.
+  void hide_loading() const;
+
+ private:
+  Kit& kit_;
+  Handle<Group> loading_group_;
+};
+
+}  // namespace quorin::ui

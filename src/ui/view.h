@@ -1,0 +1,36 @@
+// The base of the game's own display objects: a group with the kit at hand.
+//
+// A screen is a View, made with `parent.add<Screen>(kit, ...)` and held by a Handle. Removing it ends all its
+// timers, transitions, listeners, text fields and back-key entries. Its constructor only stores what it is
+// given when a failure should leave the part that was built on the screen; a `create` method then builds.
+#pragma once
+
+#include "engine/widgets/button.h"
+#include "ui/kit.h"
+
+namespace quorin::ui {
+
+class View : public Group {
+ public:
+  View(Stage& stage, Kit& kit)
+      : Group(stage),
+        kit_(kit),
+        errors_(kit.errors),
+        languages_(kit.languages),
+        sounds_(kit.sounds),
+        W(kit.metrics.W),
+        H(kit.metrics.H) {}
+
+ protected:
+  Kit& kit_;
+  core::ErrorReport& errors_;
+  const core::Languages& languages_;
+  core::Sounds& sounds_;
+  const double W;
+  const double H;
+};
+
+// The button of the pictures `name`.png and `name`_pressed.png.
+Handle<Button> add_button(Group& parent, const std::string& name);
+
+}  // namespace quorin::ui
