@@ -1,0 +1,32 @@
+// The chat, the messages, the friends and the records.
+#pragma once
+
+#include "ui/screens/community_screens.h"
+#include "ui/screens/feature.h"
+#include "ui/screens/hub_screens.h"
+
+namespace quorin::community {
+
+class Community : public ui::CommunityScreens, ui::Feature {
+ public:
+  using Feature::Feature;
+
+  void show_chat_button() override {}
+  void create_friends_stage() override {}
+  void create_private_message_stage() override { screens_.hub->end_loading_process(); }
+  void remove_panels() override {}
+  void buttonChatReleaseHead() override {}
+  void header_private_message_listner() override {}
+  void header_friends_listner() override {}
+  void create_private_message(int, const std::string&) override {}
+  void add_bot_as_interlacutor_request(const std::string&) override {}
+  void check_support_message_request() override {}
+  void ShowUserProfile(int, const std::optional<std::string>&) override {}
+  void show_user_search_stage() override {}
+  void show_history(int) override {}
+  void show_rating() override {}
+  void show_achive() override {}
+  void show_statistic() override {}
+};
+
+}  // namespace quorin::community

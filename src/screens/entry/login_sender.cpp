@@ -1,0 +1,101 @@
+#include "screens/entry/login_sender.h"
+
+#include "core/credentials.h"
+#include "core/identity.h"
+#include "core/lib.h"
+#include "protocol/escape.h"
+
+namespace quorin::entry {
+
+void LoginSender::f_login() try {
+  if (MAIN_MENU_FLAG_) return;
+  MAIN_MENU_FLAG_ = true;
+  kit_.sounds.play(kit_.sounds.button_click);
+  if (credentials_.complete() && !kit_.config.DEBUG)
+    auth(credentials_.auto_login(), credentials_.auto_pass());
+  else auth("", "");
+} catch (...) {
+  errors_.report("f_login");
+}
+
+void LoginSender::auth(const std::string& login, const std::string& password) try {
+  typed_.reset();
+  const auto failed = [this] {
+    kit_.popups.notice("connection_error", "connection_faild_all", [this] { refused(); });
+  };
+  if (!link_.open(kit_.session, failed)) return;
+
+  kit_.activity.progress_bar(true);
+  if (!login.empty() || !password.empty()) return send_login(login, password);
+  account_data.registration = false;
+  send_account_data();
+} catch (...) {
+  errors_.report("auth");
+  refused();
+}
+
+void LoginSender::log_in_as_typed(const std::string& login, const std::string& password) {
+  if (!connect()) return;
+  typed_ = Pair{login, password};
+  send_login(login, password);
+}
+
+void LoginSender::register_account() {
+  if (!connect()) return;
+  account_data.registration = true;
+  account_data.token = identity_.dev_token;
+  send_account_data();
+}
+
+bool LoginSender::connect(bool continues) {
+  const auto failed = [this] {
+    kit_.activity.progress_bar(false);
+    kit_.popups.pop_up_menu({kit_.languages("popup", "error"),
+                             "Can't connect to the server!",
+                             {{ui::Answer::ok, [this] { link_.ip.reset(); }}}});
+  };
+  kit_.activity.progress_bar(true);
+  return continues ? link_.keep_open(kit_.session, failed) : link_.open(kit_.session, failed);
+}
+
+void LoginSender::accepted() {
+  if (typed_) credentials_.store(typed_->login, typed_->password);
+  typed_.reset();
+  account_data = {};
+}
+
+void LoginSender::refused() {
+  typed_.reset();
+  MAIN_MENU_FLAG_ = false;
+}
+
+// The keys that both forms have.
+template <class Message>
+Message LoginSender::describe_client() const {
+  Message message;
+  message.online_time = kit_.wall_clock();
+  message.device = identity_.DEVICE;
+  message.uid = identity_.dev_uid;
+  message.arch = identity_.archID;
+  message.resolution = core::number_text(kit_.metrics.W) + "x" + core::number_text(kit_.metrics.H);
+  message.locale = kit_.languages.LANG();
+  message.ver = kit_.config.CLIENT_VERSION;
+  return message;
+}
+
+void LoginSender::send_login(const std::string& login, const std::string& password) const {
+  auto message = describe_client<protocol::Login>();
+  message.login_data = {protocol::escape(login), protocol::escape(password), identity_.dev_token};
+  link_.send_request_to_server(message);
+}
+
+void LoginSender::send_account_data() const {
+  auto message = describe_client<protocol::NewAccount>();
+  message.token = identity_.dev_token;
+  message.model = identity_.dev_model;
+  message.platform = identity_.dev_platform;
+  message.data = account_data;
+  link_.send_request_to_server(message);
+}
+
+}  // namespace quorin::entry

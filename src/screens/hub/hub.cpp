@@ -1,0 +1,109 @@
+#include "screens/hub/hub.h"
+
+#include "protocol/escape.h"
+#include "screens/hub/hub_screen.h"
+#include "screens/hub/top_bar.h"
+#include "ui/screens/battle_screens.h"
+#include "ui/screens/community_screens.h"
+#include "ui/screens/entry_screens.h"
+#include "ui/watchdog.h"
+
+namespace quorin::hub {
+
+using ui::Answer;
+
+void Hub::show_top_info_bar() {
+  remove_top_info_bar();
+  header_main_group_ = kit_.scene().add<TopBar>(game_);
+  header_main_group_->create(unreadMessageCount_);
+}
+
+void Hub::remove_top_info_bar() {
+  header_main_group_.remove();
+}
+
+void Hub::headerToFront() try { header_main_group_->to_front(); } catch (...) {
+  errors_.report("headerToFront");
+}
+
+// Money also arrives during a battle, when there is no bar; the next one shows it.
+void Hub::refresh_money(const protocol::Money& money) try {
+  if (money.need_popup == 1) {
+    kit_.popups.pop_up_menu({.info = kit_.languages("popup", "success"),
+                             .question = kit_.languages("popup", "transaction_succeeded"),
+                             .bg_alpha = ui::undimmed});
+  }
+  USER_.header.gold = money.gold.value_or(USER_.header.gold);
+  USER_.header.silver = money.silver.value_or(USER_.header.silver);
+  if (header_main_group_) header_main_group_->show_money();
+} catch (...) {
+  errors_.report("refresh_money");
+}
+
+void Hub::create_message_notification(int unread) try {
+  unreadMessageCount_ = unread;
+  if (header_main_group_) header_main_group_->show_unread(unread);
+} catch (...) {
+  errors_.report("create_message_notification");
+}
+
+void Hub::update_header(const std::string& login) try {
+  USER_.guest = false;
+  USER_.header.login = protocol::unescape(login);
+  if (header_main_group_) header_main_group_->show_login();
+} catch (...) {
+  errors_.report("update_header");
+}
+
+void Hub::update_header(const std::optional<protocol::ClanBadge>& clan) try {
+  if (clan) {
+    USER_.header.clan_logo = clan->clan_logo;
+    USER_.header.clan_name = protocol::unescape(clan->clan_name);
+  }
+  if (!header_main_group_) return;
+  if (clan) header_main_group_->create_clan_logo();
+  else header_main_group_->remove_clan_logo();
+} catch (...) {
+  errors_.report("update_header");
+}
+
+void Hub::show_profile() try {
+  watchdog_.start();
+  screens_.entry->play_menu_music();
+  if (!USER_.read_message) screens_.community->check_support_message_request();
+
+  hide_profile();
+  menu_page_main_group_ = kit_.scene().add<HubScreen>(game_, *this);
+  menu_page_main_group_->create();
+
+  loading_process_.remove();
+  if (neeed_loading_process_) {
+    loading_process_ = kit_.scene().add_rect(kit_.metrics.screen, Color::transparent);
+    loading_process_->swallow_touches();
+  }
+  headerToFront();
+} catch (...) {
+  errors_.report("show_profile");
+}
+
+void Hub::hide_profile() {
+  menu_page_main_group_.remove();
+}
+
+void Hub::end_loading_process() {
+  neeed_loading_process_ = false;
+  loading_process_.remove();
+}
+
+void Hub::show_maps_listner() {
+  hide_profile();
+  screens_.battle->show_map_list();
+}
+
+void Hub::log_out_listner() {
+  kit_.popups.pop_up_menu({kit_.languages("popup", "confirm"),
+                           kit_.languages("popup", "enter_account"),
+                           {{Answer::ok, [this] { screens_.entry->log_out(); }}, {Answer::cancel}}});
+}
+
+}  // namespace quorin::hub

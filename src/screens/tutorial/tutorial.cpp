@@ -1,0 +1,1 @@
+#include "screens/tutorial/tutorial.h"
