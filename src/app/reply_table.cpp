@@ -1,0 +1,72 @@
+#include "app/reply_table.h"
+
+#include <stdexcept>
+
+#include "app/client.h"
+#include "app/session.h"
+#include "protocol/link.h"
+
+namespace quorin::app {
+namespace {
+
+namespace reply = protocol::reply;
+using core::ReplyTable;
+
+void add_link(ReplyTable& f, Client& client) {
+  Services& services = client.services();
+  f.on(reply::CheckConnection::reply, [&services](const protocol::Message& message) {
+    try {
+      services.USER.ping_time = message.as<reply::CheckConnection>().new_time;
+    } catch (...) {
+      services.errors.report("conf.check_connection");
+    }
+  });
+  f.on<reply::SocketDestroy>([&services](const auto&) { services.link.ip.reset(); });
+  f.on<reply::ServerError>([&client](const auto&) { client.server_error(); });
+  f.on<reply::ReconectClient>([&client](const auto&) { client.reconect_client(); });
+
+  // The server may send these, but they mean nothing to this client: each ends in a report.
+  for (const char* name : {"get_user_login_by_id_response", "card_in_deck", "not_in_bd", "show_top"}) {
+    f.on(name, [](const protocol::Message&) { throw std::runtime_error("the reply has no handler"); });
+  }
+}
+
+void add_entry(ReplyTable& f, entry::Entry& entry) {
+  f.on(entry, &entry::Entry::auth_user);
+  f.on(entry, &entry::Entry::registration_response);
+  f.on(entry.recovery, &entry::Recovery::fogot_response);
+  f.on(entry.recovery, &entry::Recovery::fogot_code_response);
+  f.on(entry.recovery, &entry::Recovery::change_password_response);
+}
+
+void add_hub(ReplyTable& f, hub::Hub& hub) {
+  f.on<reply::RefreshMoney>([&hub](const auto& money) { hub.refresh_money(money); });
+}
+
+void add_battle(ReplyTable&, battle::Battles&) {}
+
+void add_tutorial(ReplyTable&, tutorial::Tutorial&) {}
+
+void add_collection(ReplyTable&, collection::Collection&) {}
+
+void add_shop(ReplyTable&, shop::Shop&) {}
+
+void add_community(ReplyTable&, community::Community&) {}
+
+}  // namespace
+
+ReplyTable make_reply_table(Client& client) {
+  Session& session = client.session();
+  ReplyTable f;
+  add_link(f, client);
+  add_entry(f, session.entry);
+  add_hub(f, session.hub);
+  add_battle(f, session.battles);
+  add_tutorial(f, session.tutorial);
+  add_collection(f, session.collection);
+  add_shop(f, session.shop);
+  add_community(f, session.community);
+  return f;
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,28 @@
+#include "app/session.h"
+
+#include "app/services.h"
+
+namespace quorin::app {
+
+Session::Session(Services& s, Action get_new_main_stage)
+    : kit{s.runtime, s.config, s.metrics, s.languages, s.sounds, s.errors, s.activity, s.random},
+      game{kit, s.link, s.USER, screens},
+      watchdog(kit, s.link, s.USER, std::move(get_new_main_stage)),
+      // The way in
+      entry(game, s.identity, s.credentials),
+      // The hub
+      hub(game, watchdog, s.neeed_loading_process),
+      // The battle
+      battles(game),
+      // The tutorial
+      tutorial(game),
+      // The editor
+      collection(game),
+      // The shop
+      shop(game),
+      // The community
+      community(game) {
+  screens = {&entry, &hub, &battles, &tutorial, &collection, &shop, &community};
+}
+
+}  // namespace quorin::app

@@ -1,0 +1,81 @@
+#include "driver/wire.h"
+
+#include <stdexcept>
+
+#include "driver/world.h"
+#include "protocol/frame.h"
+
+namespace quorin::test {
+
+class Wire::Line : public engine::Socket {
+ public:
+  explicit Line(Wire& wire) : wire_(wire), server_(wire.world_.server), id_(server_.connect()) {
+    ++wire_.open_sockets;
+    wire_.line_ = this;
+  }
+
+  ~Line() override {
+    server_.disconnect(id_);
+    --wire_.open_sockets;
+    if (wire_.line_ == this) wire_.line_ = nullptr;
+  }
+
+  void write(std::string_view bytes) override {
+    if (!is_open()) throw std::runtime_error("the connection is closed");
+    wire_.sent.push_back(protocol::Message::parse(bytes.substr(protocol::header_size)));
+    if (wire_.world_.reachable && !wire_.scripted) server_.receive(id_, bytes);
+  }
+
+  // No further than the end of a frame, so that what is left here is what the client has yet to take.
+  std::string read(std::size_t limit) override {
+    collect();
+    if (const int length = std::atoi(inbox.substr(0, protocol::header_size).c_str()); length > 0) {
+      limit = std::min(limit, protocol::header_size + static_cast<std::size_t>(length));
+    }
+    std::string bytes = inbox.substr(0, limit);
+    inbox.erase(0, limit);
+    return bytes;
+  }
+
+  bool is_open() const override { return !broken && server_.is_open(id_); }
+  std::string local_address() const override { return "127.0.0.1"; }
+
+  void collect() {
+    protocol::FrameReader frames;
+    frames.feed(server_.take_output(id_));
+    while (const auto body = frames.next()) {
+      const bool passes = !wire_.scripted || protocol::Message::parse(*body).name() == "check_connection";
+      if (passes && !broken && wire_.world_.reachable) inbox += protocol::frame(*body);
+    }
+  }
+
+  std::string inbox;
+  bool broken = false;
+
+ private:
+  Wire& wire_;
+  server::Server& server_;
+  server::ConnectionId id_;
+};
+
+std::unique_ptr<engine::Socket> Wire::connect(const std::string& host, int port, engine::Millis timeout) {
+  ++connects;
+  if (elsewhere) return elsewhere->connect(host, port, timeout);
+  return world_.reachable ? std::make_unique<Line>(*this) : nullptr;
+}
+
+void Wire::inject(std::string_view bytes) {
+  if (!line_) throw std::logic_error("the phone is not connected");
+  line_->collect();
+  line_->inbox += bytes;
+}
+
+bool Wire::drained() const {
+  return !line_ || line_->inbox.empty();
+}
+
+void Wire::cut() {
+  if (line_) line_->broken = true;
+}
+
+}  // namespace quorin::test

@@ -1,0 +1,121 @@
+#include <filesystem>
+#include <thread>
+
+#include "engine/desktop/folders.h"
+#include "engine/desktop/keyring.h"
+#include "engine/desktop/sdl_audio.h"
+#include "engine/desktop/sdl_events.h"
+#include "engine/desktop/sdl_renderer.h"
+#include "engine/fixture.h"
+#include "host/loopback.h"
+
+namespace quorin::engine {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using Desktop = EngineTest;
+
+// Real sockets and sound devices keep their own time: waits for them, for ten seconds at most.
+bool eventually(const std::function<bool()>& done) {
+  for (int tries = 0; tries < 10'000; ++tries) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return false;
+}
+
+TEST_F(Desktop, ASocketReadsWithoutWaitingAndFailsWithoutASignal) {
+  int closed_port = 0;
+  {
+    test::Loopback server;
+    closed_port = server.port();
+    const auto socket = network.connect("localhost", server.port(), 3000);
+    ASSERT_TRUE(socket && server.accept());
+    EXPECT_EQ(socket->read(100), "");
+    socket->write("ping");
+    EXPECT_EQ(server.receive(), "ping");
+    server.send("pong");
+    EXPECT_EQ(socket->read(3), "pon");
+
+    server.hang_up(true);
+    EXPECT_THROW(eventually([&] { return socket->write("anybody?"), false; }), std::runtime_error);
+    EXPECT_FALSE(socket->is_open());
+  }
+  EXPECT_FALSE(network.connect("127.0.0.1", closed_port, 3000));
+}
+
+TEST_F(Desktop, ADownloadIsKeptOnlyWhenItIsWholeAndGood) {
+  const std::pair<const char*, bool> answers[] = {
+      {"HTTP/1.0 404 Not Found\r\nContent-Length: 4\r\n\r\nnope", false},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 40\r\n\r\nbody", false},
+      {"HTTP/1.0 200 OK\r\nContent-Length: 4\r\n\r\nbody", true},
+  };
+  test::Loopback server;
+  for (const auto& [answer, good] : answers) {
+    std::optional<bool> saved;
+    runtime.download(scene.lifetime(), {"http://127.0.0.1:" + std::to_string(server.port()) + "/a.png"},
+                     host.files.caches, "images/a.png", [&](bool outcome) { saved = outcome; });
+    ASSERT_TRUE(eventually([&] { return run(1), server.accept(0); }));
+    run(200);
+    EXPECT_THAT(server.receive(), HasSubstr("GET /a.png"));
+    server.send(answer);
+    server.hang_up();
+    ASSERT_TRUE(eventually([&] { return run(1), saved.has_value(); }));
+    EXPECT_EQ(saved, good);
+    EXPECT_EQ(host.files.caches.read("images/a.png"),
+              good ? std::optional<std::string>("body") : std::nullopt);
+  }
+}
+
+TEST_F(Desktop, ASealedFileIsPrivateUnreadableAndRefusedWhenTamperedWith) {
+  desktop::SealedFiles secrets(host.data);
+  secrets.write("key", "hunter2");
+  EXPECT_EQ(secrets.read("key"), "hunter2");
+  using std::filesystem::perms;
+  EXPECT_EQ(std::filesystem::status(host.data.locate("key.sealed")).permissions(),
+            perms::owner_read | perms::owner_write);
+
+  std::string sealed = *host.data.read("key.sealed");
+  EXPECT_THAT(sealed, Not(HasSubstr("hunter2")));
+  sealed.back() ^= 1;
+  host.data.write("key.sealed", sealed);
+  EXPECT_FALSE(secrets.read("key"));
+}
+
+TEST_F(Desktop, AKeyringThatNeverAnswersGivesWayToASealedFile) {
+  const test::Loopback silent_bus;
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("tcp:host=127.0.0.1,port=" + std::to_string(silent_bus.port())).c_str(),
+         1);
+  desktop::Keyring(host.data).write("key", "hunter2");
+  EXPECT_THAT(host.data.list(""), testing::ElementsAre("key.sealed"));
+  EXPECT_EQ(desktop::Keyring(host.data).read("key"), "hunter2");
+}
+
+TEST_F(Desktop, TheMixerPlaysLoopsAndStreamsOrStaysSilent) {
+  const std::string click = desktop::resource_folder() + "/sound/click/click_2.mp3";
+  for (const bool has_device : {true, false}) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, has_device ? "dummy" : "none", SDL_HINT_OVERRIDE);
+    desktop::SdlAudio audio;
+    audio.play(audio.load(click, Audio::Loading::streamed), 1, -1);
+    audio.play(audio.load(click, Audio::Loading::streamed), 2, -1);
+    audio.play(audio.load(click, Audio::Loading::whole), 32, 1);
+    EXPECT_TRUE(eventually([&] { return !audio.is_playing(32); }));
+    audio.stop(2);
+    EXPECT_EQ(audio.is_playing(1), has_device);
+    EXPECT_FALSE(audio.is_playing(2));
+  }
+}
+
+TEST_F(Desktop, AResizedWindowScalesThePictureAndTheFinger) {
+  desktop::Window& window = host.renderer().window();
+  SDL_SetWindowSize(window.sdl_window(), 400, 400);
+  const SDL_Event click{
+      .button = {
+          .type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 100, .y = 300}};
+  const auto event = desktop::translate(click, window.to_window().inverse());
+  EXPECT_EQ(std::get<FingerEvent>(event.value()).position, (Point{50, 100}));
+}
+
+}  // namespace
+}  // namespace quorin::engine

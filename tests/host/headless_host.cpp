@@ -1,0 +1,119 @@
+#include "host/headless_host.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
+
+#include "engine/desktop/curl_http.h"
+#include "engine/desktop/folders.h"
+#include "engine/desktop/pixels.h"
+#include "engine/desktop/sdl_renderer.h"
+#include "engine/desktop/sealed_files.h"
+#include "engine/scene/stage.h"
+
+namespace quorin::test {
+namespace {
+
+namespace desktop = engine::desktop;
+namespace fs = std::filesystem;
+
+struct NamedSound : engine::Sound {
+  explicit NamedSound(std::string file) : file(std::move(file)) {}
+  std::string file;
+};
+
+std::string make_temporary_folder() {
+  std::string path = fs::temp_directory_path() / "quorin-test-XXXXXX";
+  if (!mkdtemp(path.data())) throw std::runtime_error("cannot make a temporary folder");
+  return path;
+}
+
+desktop::Surface draw(desktop::SdlRenderer& renderer, engine::Stage& stage) {
+  return renderer.read_frame([&] { stage.root().draw({renderer, {}, engine::Color::white, stage.area()}); });
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sound> RecordingAudio::load(const std::string& file, Loading) {
+  return std::make_shared<NamedSound>(file);
+}
+
+void RecordingAudio::play(const std::shared_ptr<engine::Sound>& sound, int channel, int loops) {
+  played.push_back({static_cast<NamedSound&>(*sound).file, channel, loops, volumes[channel]});
+  ends_[channel] = loops < 0 ? std::numeric_limits<engine::Millis>::max()
+                             : clock_.steady() + engine::Millis{1000} * (loops + 1);
+}
+
+int RecordingAudio::count(std::string_view file) const {
+  return static_cast<int>(
+      std::ranges::count_if(played, [&](const Play& play) { return play.file.ends_with(file); }));
+}
+
+void TestStore::init(Kind, Listener new_listener) {
+  listener = std::move(new_listener);
+  ++times_initialised;
+}
+
+TemporaryFolder::TemporaryFolder() : Folder(make_temporary_folder()) {}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(root(), ignored);
+}
+
+HeadlessHost::HeadlessHost(engine::Clock& clock, engine::Network& network, engine::Size size,
+                           const std::string& resources)
+    : files{engine::Folder(resources.empty() ? desktop::resource_folder() : resources), data,
+            engine::Folder(data.locate("caches"))},
+      audio(clock),
+      clock_(clock),
+      network_(network),
+      renderer_(
+          std::make_unique<desktop::SdlRenderer>(desktop::WindowOptions{.size = size, .offscreen = true})),
+      http_(std::make_unique<desktop::CurlHttp>()),
+      secrets_(std::make_unique<desktop::SealedFiles>(data)) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
+
+HeadlessHost::~HeadlessHost() = default;
+
+engine::Host HeadlessHost::host() {
+  return {clock_, *renderer_, audio, network_, *http_, files, *secrets_, store, push, device};
+}
+
+Frame HeadlessHost::read_frame(engine::Stage& stage) {
+  const desktop::Surface surface = draw(*renderer_, stage);
+  Frame frame{surface->w};
+  for (int y = 0; y < surface->h; ++y) {
+    for (int x = 0; x < surface->w; ++x) frame.pixels.push_back(desktop::pixel_at(*surface, x, y));
+  }
+  return frame;
+}
+
+void HeadlessHost::save_screenshot(engine::Stage& stage, const std::string& name) {
+  const engine::Folder build(fs::read_symlink("/proc/self/exe").parent_path().parent_path());
+  build.make_folder("screenshots");
+  const std::string file = build.locate("screenshots/" + name + ".png");
+  if (IMG_SavePNG(draw(*renderer_, stage).get(), file.c_str()) != 0)
+    throw std::runtime_error("cannot write " + file);
+}
+
+}  // namespace quorin::test
+
+// The graphics driver is unloaded before the leak check runs, which then cannot tell its lasting allocations
+// from leaks. Keeping it loaded makes them reachable again.
+#ifdef __SANITIZE_ADDRESS__
+extern "C" int dlclose(void*) {
+  return 0;
+}
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:libdbus\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+#endif

@@ -1,0 +1,269 @@
+#include <gmock/gmock.h>
+
+#include "app/services.h"
+#include "app/session.h"
+#include "driver/phone.h"
+#include "protocol/recovery.h"
+
+namespace quorin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+using ui::Answer;
+
+constexpr std::string_view hub = "profile_layout.png";
+
+void open_login_panel(Phone& phone) {
+  phone.wait_for_start_screen();
+  phone.tap("login.png");
+}
+
+void register_as(Phone& phone, const std::string& email, const std::string& password) {
+  open_login_panel(phone);
+  phone.tap("registration.png");
+  phone.type(0, email);
+  phone.type(2, password, /*submit=*/false);
+  phone.tap("create_registration.png");
+}
+
+void log_in_as(Phone& phone, const std::string& login, const std::string& password) {
+  phone.type(0, login);
+  phone.type(1, password);
+  phone.tap("play_login.png");
+}
+
+void expect_notice(Phone& phone, std::string_view key) {
+  phone.wait_for(phone.text("popup", key));
+  EXPECT_THAT(phone.fields(), IsEmpty());
+  phone.answer();
+}
+
+class Entry : public testing::Test {
+ protected:
+  World world;
+  Phone phone{world};
+};
+
+TEST_F(Entry, PlayMakesAGuestWhoIsTheSameAfterARestart) {
+  phone.host.push.registration.on_token("push-token");
+  phone.log_in_as_newcomer();
+  EXPECT_TRUE(phone.sees(hub));
+  EXPECT_EQ(
+      phone.wire.sent.front().text(),
+      R"({"arch":"arm64","data":{"login":"","nick":"","pwd":"","registration":false},"device":"android","id":0,)"
+      R"("locale":"en","model":"Model T","online_time":1800000003733,"platform":"14","resolution":"1280x720",)"
+      R"("token":"push-token","uid":"test-device","ver":"1.2.5"})");
+  EXPECT_EQ(phone.host.audio.count("menu-music_1.mp3"), 1) << "the hub does not start the tune again";
+  const int id = phone.user().user_id;
+  const std::string password = phone.services().credentials.auto_pass();
+
+  phone.restart();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().user_id, id);
+  for (const std::string& file : phone.host.data.list(""))
+    EXPECT_THAT(phone.host.data.read(file).value(), Not(HasSubstr(password)));
+  EXPECT_THAT(phone.host.device.console, testing::Each(Not(HasSubstr(password))));
+}
+
+TEST_F(Entry, ARegisteredAccountLogsInElsewhereWithExactlyWhatWasTyped) {
+  const std::string password = "p%41 +&й";
+  register_as(phone, "a+very+long+name@example.org", password);
+  phone.wait_for(hub);
+  EXPECT_EQ(phone.user().header.login, "a%2Bvery%2Blong") << "the cut splits no escape";
+  EXPECT_EQ(phone.services().credentials.auto_pass(), password);
+  EXPECT_FALSE(phone.sees("registration.png"));
+  EXPECT_EQ(phone.session().kit.back_key.size(), 0U);
+
+  Phone other(world);
+  open_login_panel(other);
+  log_in_as(other, "a+very+long+name@example.org", password);
+  other.wait_for(hub);
+  phone.wait_for("WARNING!");
+  other.restart();
+  other.log_in_as_newcomer();
+  EXPECT_EQ(other.user().user_id, phone.user().user_id);
+
+  Phone latecomer(world);
+  register_as(latecomer, "A+very+long+name@example.org", "x");
+  expect_notice(latecomer, "incorrect_or_exists");
+  EXPECT_THAT(latecomer.fields(), SizeIs(3)) << "only the top panel's fields come back";
+}
+
+TEST_F(Entry, ATypingMistakeDoesNotCostAGuestHisAccount) {
+  phone.log_in_as_newcomer();
+  const int id = phone.user().user_id;
+  phone.restart();
+  open_login_panel(phone);
+  const std::string login = phone.fields()[0]->text();
+  phone.type(0, "");
+  EXPECT_EQ(phone.fields()[0]->text(), login) << "a field left empty gets its text back";
+
+  log_in_as(phone, login, "wrong");
+  expect_notice(phone, "incorrect_user_pass");
+  phone.press_back();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().user_id, id);
+}
+
+TEST_F(Entry, EmptyFormsAreRefusedAndTheBackKeyGoesThroughEveryPanel) {
+  open_login_panel(phone);
+  phone.tap("play_login.png");
+  expect_notice(phone, "login_empty");
+  log_in_as(phone, "someone", "");
+  expect_notice(phone, "pass_empty");
+
+  phone.tap("forgot.png");
+  phone.tap("send_forgot.png");
+  expect_notice(phone, "incorrect_fields");
+  phone.press_back();
+  phone.tap("registration.png");
+  phone.tap("create_registration.png");
+  expect_notice(phone, "incorrect_fields");
+  EXPECT_EQ(phone.wire.connects, 0);
+
+  const Point resting = phone.fields()[2]->position();
+  phone.type(2, "secret", /*submit=*/false);
+  EXPECT_LT(phone.fields().back()->screen_bounds().bottom(), 360) << "lifted above the keyboard";
+  EXPECT_THAT(phone.fields(), SizeIs(2)) << "the first has left the screen";
+  phone.press_back();
+  EXPECT_EQ(phone.fields().at(2)->position(), resting) << "the key only lowers it";
+
+  phone.press_back();
+  EXPECT_THAT(phone.fields(), SizeIs(2));
+  phone.press_back();
+  EXPECT_THAT(phone.fields(), IsEmpty());
+  phone.press_back();
+  phone.press_back();
+  EXPECT_THAT(phone.find_all("Exit Game"), SizeIs(1));
+  phone.answer(Answer::yes);
+  EXPECT_TRUE(phone.host.device.has_quit);
+}
+
+TEST_F(Entry, APasswordIsRecoveredInThreeStepsAlsoAfterAReset) {
+  register_as(phone, "ann+q@example.org", "old");
+  phone.wait_for(hub);
+  const int id = phone.user().user_id;
+  phone.suspend();
+  world.clock.skip(31 * 60 * 1000);
+  phone.resume();
+
+  open_login_panel(phone);
+  phone.tap("forgot.png");
+  const auto send = [&](const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) phone.type(i, texts[i]);
+    phone.tap("send_forgot.png");
+  };
+  send({"nobody@example.org"});
+  expect_notice(phone, "incorrect_login_nick");
+  send({"ann+q@example.org"});
+  phone.wait_for(phone.text("main_menu", "enter_code"));
+  send({"guess"});
+  expect_notice(phone, "incorrect_code");
+  send({world.mailed_code(id)});
+  phone.wait_for(phone.text("main_menu", "confirm_new_pass"));
+  send({"new 100%", "new 100"});
+  expect_notice(phone, "enter_correct_new_pass");
+  send({"new 100%", "new 100%"});
+  expect_notice(phone, "enter_pass_was_changed");
+  phone.wait_for(hub);
+
+  EXPECT_EQ(phone.sent<protocol::request::ChangePasswordRequest>().at(0).pwd, "new+100%");
+  phone.restart();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().user_id, id);
+}
+
+TEST_F(Entry, WithoutAServerPlayFailsAndWorksOnceItIsUp) {
+  world.reachable = false;
+  open_login_panel(phone);
+  log_in_as(phone, "someone", "secret");
+  phone.wait_for("Can't connect to the server!");
+  phone.answer();
+  phone.press_back();
+  phone.tap("play.png");
+  expect_notice(phone, "connection_faild_all");
+
+  world.reachable = true;
+  phone.log_in_as_newcomer();
+  EXPECT_TRUE(phone.sees(hub));
+}
+
+TEST_F(Entry, AnOutdatedClientIsSentToTheStore) {
+  Phone old(world, {}, {"_CLIENT_VERSION=1.0", "google_play_url=market://quorin"});
+  old.wait_for_start_screen();
+  old.tap("play.png");
+  expect_notice(old, "incorrect_ver");
+  EXPECT_THAT(old.host.device.opened_urls, ElementsAre("market://quorin"));
+}
+
+TEST_F(Entry, ALegacyFileMovesIntoProtectedStorageAndALogOutEmptiesThat) {
+  phone.log_in_as_newcomer();
+  const core::Credentials& first = phone.services().credentials;
+  Phone heir(world);
+  heir.host.data.write("auto_config.txt", first.auto_login() + "\n" + first.auto_pass());
+  heir.wait_for_start_screen();
+  EXPECT_FALSE(heir.host.data.exists("auto_config.txt"));
+  heir.restart();
+  heir.log_in_as_newcomer();
+  EXPECT_EQ(heir.user().user_id, phone.user().user_id);
+
+  heir.session().hub.log_out_listner();
+  heir.answer();
+  heir.log_in_as_newcomer();
+  EXPECT_NE(heir.user().user_id, phone.user().user_id);
+}
+
+TEST_F(Entry, ADebugBuildRegistersAndLogsInWithoutTyping) {
+  Phone debug(world, {}, {"_DEBUG=true", "debug_mailbox=@test.org", "debug_word=word"});
+  open_login_panel(debug);
+  debug.tap("registration.png");
+  EXPECT_THAT(debug.fields(), IsEmpty());
+  debug.tap("create_registration.png");
+  debug.wait_for(hub);
+
+  const core::Credentials& made = debug.services().credentials;
+  Phone second(world, {},
+               {"_DEBUG=true", "debug_login=" + made.auto_login(), "debug_pass=" + made.auto_pass()});
+  open_login_panel(second);
+  second.tap("play_login.png");
+  second.wait_for(hub);
+  EXPECT_THAT(second.user().header.login, testing::StartsWith("word"));
+}
+
+class EntryScreens : public testing::TestWithParam<Display> {};
+INSTANTIATE_TEST_SUITE_P(, EntryScreens, testing::ValuesIn(every_display()),
+                         testing::PrintToStringParamName());
+
+TEST_P(EntryScreens, Open) {
+  World world;
+  Phone phone(world, GetParam());
+  phone.screenshot("logo");
+  phone.wait_for_start_screen();
+  phone.screenshot("start");
+  phone.tap("login.png");
+  phone.type(0, "ann@example.org");
+  phone.type(1, "secret");
+  phone.screenshot("login");
+  phone.tap("registration.png");
+  phone.screenshot("registration");
+  phone.press_back();
+
+  phone.tap("forgot.png");
+  phone.type(0, "ann@example.org");
+  phone.screenshot("recovery_email");
+  phone.tap("send_forgot.png");
+  phone.wait_for(phone.text("popup", "incorrect_login_nick"));
+  phone.screenshot("popup");
+  phone.answer();
+  phone.feed(protocol::reply::FogotResponse{true, 7});
+  phone.screenshot("recovery_code");
+  phone.feed(protocol::reply::FogotCodeResponse{true, 7});
+  phone.screenshot("recovery_password");
+}
+
+}  // namespace
+}  // namespace quorin::test

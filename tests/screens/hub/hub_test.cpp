@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include "app/session.h"
+#include "driver/phone.h"
+
+namespace quorin::test {
+namespace {
+
+using testing::SizeIs;
+
+TEST(Hub, TheBarShowsNewMoneyAndKeepsItWhenRebuilt) {
+  World world;
+  Phone phone(world);
+  phone.log_in([](server::Account& account) { account.gold = 7; });
+  phone.feed(protocol::reply::RefreshMoney{{.silver = 12'345'678, .need_popup = 1}});
+  phone.answer();
+  EXPECT_LE(phone.find("12345.7k")->screen_bounds().right(), phone.display.width);
+
+  phone.session().hub.remove_top_info_bar();
+  phone.feed(protocol::reply::RefreshMoney{{.silver = 0}});
+  phone.session().hub.create_message_notification(31);
+  phone.session().hub.show_top_info_bar();
+  world.run(600);
+  for (const char* shown : {"7", "0", "31"}) EXPECT_TRUE(phone.sees(shown)) << shown;
+}
+
+TEST(Hub, TheTourIsOfferedUntilItIsDeclined) {
+  World world;
+  Phone phone(world);
+  phone.log_in_as_newcomer();
+  phone.tap("main/editor.png");
+  phone.answer(ui::Answer::no);
+  EXPECT_THAT(phone.sent<protocol::request::EditorTutorialEnd>(), SizeIs(1));
+
+  phone.restart();
+  phone.log_in_as_newcomer();
+  phone.tap("main/shop.png");
+  EXPECT_FALSE(phone.sees(phone.text("tutorial", "start_shop_tutorial_question")));
+}
+
+class HubScreens : public testing::TestWithParam<Display> {};
+INSTANTIATE_TEST_SUITE_P(, HubScreens, testing::ValuesIn(every_display()), testing::PrintToStringParamName());
+
+TEST_P(HubScreens, Open) {
+  World world;
+  Phone phone(world, GetParam());
+  phone.log_in([](server::Account& account) {
+    account.gain_experience(2600);
+    account.silver = 12'480;
+  });
+  phone.session().hub.create_message_notification(3);
+  world.run(600);
+  phone.screenshot("hub");
+}
+
+}  // namespace
+}  // namespace quorin::test
