@@ -1,0 +1,58 @@
+#include "screens/battle/scene/battle_sounds.h"
+
+#include <fmt/core.h>
+
+#include "core/error_report.h"
+
+namespace quorin::battle {
+namespace {
+
+constexpr int shot_sounds = 16;
+constexpr std::size_t audible_walkers = 3;
+
+}  // namespace
+
+void BattleSounds::shot(int sound_file_name) {
+  if (1 <= sound_file_name && sound_file_name <= shot_sounds) play(fmt::format("hit/{}", sound_file_name));
+}
+
+void BattleSounds::tower_hit(int player_id) {
+  if (player_id == 1 || player_id == 2) play(fmt::format("tower_hit/{}", player_id));
+}
+
+void BattleSounds::born(protocol::UnitType type, bool own) {
+  if (type == protocol::UnitType::turret) play(own ? "unit_born/unit_born_3" : "unit_born/enemy_born_3");
+  else play(own ? "unit_born/unit_born_1" : "unit_born/enemy_born_2");
+}
+
+void BattleSounds::start_battle(int channel) {
+  play("fight_start/fight-start_1", {.chanel = channel});
+}
+
+void BattleSounds::fon(int number) {
+  if (1 <= number && number <= fon_count)
+    play(fmt::format("fon/fight-music_{}", number), {.chanel = core::music_channel, .loops = core::endlessly});
+}
+
+void BattleSounds::play_steps_sound(int delta) {
+  if (delta > 0) {
+    steps_sounds_.push_back(steps_sounds_.size() < audible_walkers ? play("steps/3", {.loops = core::endlessly}) : 0);
+  } else if (!steps_sounds_.empty()) {
+    if (steps_sounds_.back() != 0) sounds_.stop(steps_sounds_.back());
+    steps_sounds_.pop_back();
+  }
+}
+
+// A file that fails to load is reported once, and stays silent.
+int BattleSounds::play(const std::string& file, core::SoundRecord how) try {
+  using enum core::Sounds::Loading;
+  const auto [entry, is_new] = loaded_.try_emplace(file);
+  if (is_new) entry->second = sounds_.load("sound/" + file + ".mp3", how.chanel == core::music_channel ? streamed : whole);
+  how.file = entry->second;
+  return how.file ? sounds_.play_sound_new(std::move(how)) : 0;
+} catch (...) {
+  errors_.report("Battle.sounds");
+  return 0;
+}
+
+}  // namespace quorin::battle

@@ -1,0 +1,31 @@
+// A top corner of a battle: a player's login and the health of his castle.
+#pragma once
+
+#include "ui/progress_bar.h"
+
+namespace quorin::battle {
+
+struct Contender {
+  std::string login;
+  double health = 0;  // His castle's, when whole.
+  double health_current = 0;
+};
+
+class NameBlock : public ui::View {
+ public:
+  // The player's own stands on the left, the opponent's on the right.
+  NameBlock(Stage& stage, ui::Kit& kit, const Contender& contender, bool own);
+
+  double bottom() const { return bg_->bounds().bottom(); }
+
+  void show_health(double health_current);
+  // The share of the bar that is filled.
+  double fill() const { return bar_->green->x() / bar_->back->width(); }
+
+ private:
+  double health_;
+  Handle<Image> bg_;
+  Handle<ui::ProgressBarClass> bar_;
+};
+
+}  // namespace quorin::battle

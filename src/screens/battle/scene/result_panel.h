@@ -1,0 +1,42 @@
+// What every page of results has: a panel in the middle of the screen, an experience bar, and a layer that
+// skips the counting when it is tapped. A page derives from it and fills `score_`.
+#pragma once
+
+#include "ui/progress_bar.h"
+
+namespace quorin::battle {
+
+class ResultPanel : public ui::View {
+ public:
+  // The share of the experience bar that is filled.
+  double bar_fill() const { return bar_->green->x() / bar_->back->width(); }
+  bool counting() const { return static_cast<bool>(touch_screen_); }
+
+ protected:
+  // Plays the tune of victory or defeat.
+  ResultPanel(Stage& stage, ui::Kit& kit, const std::string& picture, bool win);
+
+  // Empty, centred across the panel. Returns its frame, in the panel's coordinates.
+  Rect add_bar(double top);
+  // Each ends the bar's movement before it.
+  void move_bar(double share, Millis time, Action on_arrival = {});
+  void set_bar(double share);
+  // Fills the bar in `time`, calls `on_full`, and fills it again from nothing to `share` in `second_time`.
+  void pass_level(double share, Millis time, Millis second_time, Action on_full, Action on_arrival = {});
+
+  void loop_sound(const core::Sound& sound) const;
+  // Takes the skip layer away, and rings the closing sound in place of the counting one.
+  void end_counting();
+  // The player has skipped: show every figure as it ends.
+  virtual void show_totals() = 0;
+
+  Handle<Group> score_;  // Its origin is the panel's top left corner.
+  Size size_;
+
+ private:
+  Handle<Shape> touch_screen_;
+  Handle<ui::ProgressBarClass> bar_;
+  Task transition_win_page_;
+};
+
+}  // namespace quorin::battle

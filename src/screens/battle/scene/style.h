@@ -1,0 +1,25 @@
+// The figures in which one kind of battle looks and handles differently from another. The defaults are the duel's.
+#pragma once
+
+#include <optional>
+
+namespace quorin::battle {
+
+struct Style {
+  // A health bar keeps this much fill, in points, however low the health.
+  double hp_line_stub = 1;
+  double hp_line_outline = 1;
+
+  // Whether the field is dragged by its sky too, or only by its ground.
+  bool drags_by_sky = true;
+  // How far the field moves, in points, each time a card is moved at a screen's edge. Without it the field
+  // glides for as long as the card is held there.
+  std::optional<double> edge_nudge;
+
+  // Shares of the screen's width: where a warrior card is over a road, and a hand card's picture. Without the
+  // second the hand fills the height between the top bar and the bottom panel.
+  double roads_begin = 1.0 / 6;
+  std::optional<double> hand_card_width;
+};
+
+}  // namespace quorin::battle

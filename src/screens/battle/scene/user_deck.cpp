@@ -1,0 +1,101 @@
+#include "screens/battle/scene/user_deck.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "maps/cell.h"
+
+namespace quorin::battle {
+namespace {
+
+constexpr double slot_pitch = 1.1;  // In card heights.
+
+void card_level_image(Group& card, const Image& face, const protocol::HandCard& record) {
+  const auto badge = card.add_image(fmt::format("images/game/editor/levels_images/{}/{}/{}.png", record.deck,
+                                                static_cast<int>(record.c_type), record.level));
+  const Size size = badge->natural_size();
+  badge->set_scale(std::max(0.35, face.width() / 4 / size.width), std::max(0.35, face.width() / 4 / size.height));
+  badge->place(Anchor::top_left, face.bounds().left() - badge->width() / 6, face.bounds().top());
+}
+
+}  // namespace
+
+Card::Card(Stage& stage, ui::Kit& kit, Battlefield& field, UserDeck& deck, const protocol::HandCard& card,
+           int number_in_deck, double room)
+    : DraggedCard(stage, kit, field), record(card), number(number_in_deck), deck_(deck) {
+  const auto image = add_image(picture());
+  card_level_image(*this, *image, record);
+  if (const auto share = field.style.hand_card_width) set_scale(*share * W / image->width());
+  else fill_hand(room);
+  centre_on_pictures();
+}
+
+std::string Card::picture() const {
+  return fmt::format("images/game/battle/cards/{}/{}.png", record.deck, record.file);
+}
+
+// A quarter of what is left of the room once the gaps between the cards are taken from it.
+void Card::fill_hand(double room) {
+  const auto quarter = [&](double card_height) { return (room - 0.4 * card_height) / UserDeck::slots; };
+  const Size natural = own_bounds().size();
+  const double card_height = quarter(natural.height) * natural.width / natural.height;
+  stretch(quarter(card_height), card_height);
+}
+
+void Card::picked_up(const Touch& touch) {
+  if (!is_turret()) return;
+  field_.card_turret_radius = std::clamp(record.radius.value_or(0), 0, maps::field_columns);
+  start_drag(DragType::turret_position, touch);
+}
+
+void Card::carried_to(Point finger) {
+  if (!is_turret()) field_.light_road(road_at(finger));
+}
+
+bool Card::dropped_at(Point finger) {
+  const int place = is_turret() ? field_.DragMgr.mark().value_or(0) : road_at(finger);
+  return place != 0 && deck_.on_play && deck_.on_play(*this, place);
+}
+
+// 0 over the hand.
+int Card::road_at(Point finger) const {
+  if (finger.x <= field_.style.roads_begin * W) return 0;
+  return finger.y < H / 2 ? 1 : 2;
+}
+
+UserDeck::UserDeck(Stage& stage, ui::Kit& kit, Battlefield& field, const std::vector<protocol::HandCard>& records,
+                   double top, double bottom)
+    : View(stage, kit), top_(top) {
+  for (const auto& record : records) {
+    cards_.push_back(add<Card>(kit, field, *this, record, static_cast<int>(cards_.size()) + 1, bottom - top));
+    cards_.back()->hide();
+    try {
+      field.sheets.load_sprites(record);
+    } catch (...) { errors_.report("Battle:load_sprites"); }
+  }
+  lay_out();
+}
+
+std::vector<Handle<Card>> UserDeck::hand() const {
+  std::vector<Handle<Card>> hand;
+  for (const auto& card : cards_)
+    if (hand.size() < slots && card->state() != Card::State::retired) hand.push_back(card);
+  return hand;
+}
+
+void UserDeck::move_cards(int number) {
+  card(number).retire();
+  lay_out();
+}
+
+void UserDeck::lay_out() {
+  double y = top_;
+  for (const auto& card : hand()) {
+    card->set_home({card->width() / 2, y + card->height() / 2});
+    card->show();
+    y += slot_pitch * card->height();
+  }
+}
+
+}  // namespace quorin::battle
