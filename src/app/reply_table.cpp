@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "app/session.h"
 #include "protocol/link.h"
+#include "screens/battle/battle.h"
 
 namespace quorin::app {
 namespace {
@@ -43,7 +44,28 @@ void add_hub(ReplyTable& f, hub::Hub& hub) {
   f.on<reply::RefreshMoney>([&hub](const auto& money) { hub.refresh_money(money); });
 }
 
-void add_battle(ReplyTable&, battle::Battles&) {}
+// Without a running battle the reply is dropped.
+template <class Reply>
+void on_battle(ReplyTable& f, battle::Battles& battles, void (battle::Battle::*handler)(const Reply&)) {
+  f.on<Reply>([&battles, handler](const Reply& message) {
+    if (battle::Battle* running = battles.battle().get()) (running->*handler)(message);
+  });
+}
+
+void add_battle(ReplyTable& f, battle::Battles& battles) {
+  using battle::Battle;
+  f.on(battles, &battle::Battles::set_oponent);
+  f.on(battles, &battle::Battles::win_calculation);
+  on_battle(f, battles, &Battle::do_touch_create_warrior);
+  on_battle(f, battles, &Battle::do_touch_create_turret);
+  on_battle(f, battles, &Battle::recreate_warrior_or_turret);
+  on_battle(f, battles, &Battle::set_target);
+  on_battle(f, battles, &Battle::set_target_castle);
+  on_battle(f, battles, &Battle::turret_set_target);
+  on_battle(f, battles, &Battle::get_damage);
+  on_battle(f, battles, &Battle::make_magic_request);
+  on_battle(f, battles, &Battle::end_of_battle);
+}
 
 void add_tutorial(ReplyTable&, tutorial::Tutorial&) {}
 

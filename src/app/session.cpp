@@ -13,7 +13,7 @@ Session::Session(Services& s, Action get_new_main_stage)
       // The hub
       hub(game, watchdog, s.neeed_loading_process),
       // The battle
-      battles(game),
+      battles(game, watchdog),
       // The tutorial
       tutorial(game),
       // The editor

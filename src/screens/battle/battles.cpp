@@ -1,1 +1,116 @@
 #include "screens/battle/battles.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "screens/battle/battle.h"
+#include "screens/battle/map_viewer.h"
+#include "screens/battle/result_page.h"
+#include "screens/battle/tips_panel.h"
+#include "ui/screens/entry_screens.h"
+#include "ui/screens/hub_screens.h"
+
+namespace quorin::battle {
+namespace {
+
+using protocol::BattleType;
+
+void add_to(int& total, int amount) {
+  total = static_cast<int>(
+      std::clamp<std::int64_t>(std::int64_t{total} + amount, 0, std::numeric_limits<int>::max()));
+}
+
+void record_result(player::User& USER, const protocol::reply::WinCalculation& result) {
+  auto& header = USER.header;
+  header.level = result.level;
+  header.current_exp = result.current_exp;
+  header.max_exp = result.max_exp;
+  header.silver = result.silver;
+  header.gold = result.gold;
+  header.rating = result.rating;
+  if (result.company_level) header.company_level = *result.company_level;
+  add_to(header.time_in_battle, result.time_in_battle);
+  add_to(result.win ? header.win : header.lost, 1);
+  USER.max_cards_in_deck = result.cards_count_in_deck;
+  USER.in_battle_id = 0;
+}
+
+}  // namespace
+
+void Battles::show_battle(int battle_type, int company_level) {
+  if (tips_main_group_ || battle_) return;
+  const auto type = static_cast<BattleType>(battle_type);
+  make_battle_stage(type);
+  make_battle_requset(type, company_level);
+}
+
+void Battles::check_in_battle_flag() try {
+  if (!USER_.in_battle()) return screens_.hub->show_profile();
+  screens_.hub->remove_top_info_bar();
+  screens_.hub->end_loading_process();
+  make_battle_stage(BattleType::ordinary);
+  // A search that is still going on ends in the opponent's message without being asked again.
+  if (USER_.battle_status != 0) make_battle_requset(BattleType::ordinary, 0);
+} catch (...) {
+  errors_.report("check_in_battle_flag");
+}
+
+void Battles::show_map_list() {
+  kit_.scene().add<MapViewer>(kit_, [this] { screens_.hub->show_profile(); });
+}
+
+void Battles::set_oponent(const protocol::reply::SetOponent& start) {
+  if (!tips_main_group_) return;
+  if (start.battle_id) USER_.in_battle_id = start.battle_id;
+  battle_ = kit_.scene().add<Battle>(game_, start);
+  if (kit_.popups.pop_up_box) kit_.popups.pop_up_box->to_front();
+  hide_tips();
+  screens_.entry->remove_bg();
+}
+
+// It also ends the wait of a player who came back to a battle in its last moment.
+void Battles::win_calculation(const protocol::reply::WinCalculation& result) {
+  if (!battle_ && !tips_main_group_) return;
+  const int seconds_fought = battle_ ? battle_->clock->seconds_fought() : 0;
+  kit_.sounds.stop_all();
+  watchdog_.numberOfCalls = 0;
+  screens_.entry->PLAY_BG = true;
+  record_result(USER_, result);
+
+  hide_battle();
+  screens_.entry->create_bg();
+  kit_.scene().add<ResultPage>(game_, result, seconds_fought);
+  kit_.back_key.android_key_flag = true;
+}
+
+void Battles::make_battle_stage(BattleType battle_type) try {
+  kit_.activity.progress_bar(false);
+  hide_tips();
+  kit_.loading_layer.loading();
+  tips_main_group_ = kit_.scene().add<TipsPanel>(kit_, battle_type);
+} catch (...) {
+  errors_.report("make_battle_stage");
+}
+
+void Battles::make_battle_requset(BattleType battle_type, int company_level) try {
+  link_.send_request_to_server(
+      protocol::request::MakeRequest{battle_type, company_level, USER_.in_battle_id.value_or(0)});
+} catch (...) {
+  errors_.report("make_battle_requset");
+}
+
+void Battles::hide_tips() {
+  if (tips_main_group_) kit_.loading_layer.hide_loading();
+  tips_main_group_.remove();
+}
+
+void Battles::hide_battle() try {
+  if (battle_) battle_->close_surrender_question();
+  battle_.remove();
+  hide_tips();
+  USER_.used_magic.clear();
+} catch (...) {
+  errors_.report("hide_battle");
+}
+
+}  // namespace quorin::battle

@@ -58,7 +58,8 @@ void BattleScene::show_verdict(bool win) {
   veil->set_alpha(0.001).swallow_touches();
   veil->animate({.time = landing_time, .alpha = 0.3});
 
-  const auto win_pic = add_image(languages_.picture("images/game/battle/eob", win ? "victory.png" : "defeat.png"));
+  const auto win_pic =
+      add_image(languages_.picture("images/game/battle/eob", win ? "victory.png" : "defeat.png"));
   const double scale = 0.95 * 0.8 * W / win_pic->width();
   win_pic->stretch(1.3 * W, 0.6 * H).move_to(W / 2, H / 3);
   win_pic->animate({.time = landing_time, .y = H / 2, .x_scale = scale, .y_scale = scale});

@@ -1,5 +1,5 @@
-// Everything that a battle puts on the screen. It knows nothing of the server or of any rule: the duel and the
-// tutorial each listen to its cards, and add and drive its figures.
+// Everything that a battle puts on the screen. It knows nothing of the server or of any rule: the duel and
+// the tutorial each listen to its cards, and add and drive its figures.
 #pragma once
 
 #include "screens/battle/scene/battle_clock.h"

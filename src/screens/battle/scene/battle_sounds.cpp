@@ -31,12 +31,14 @@ void BattleSounds::start_battle(int channel) {
 
 void BattleSounds::fon(int number) {
   if (1 <= number && number <= fon_count)
-    play(fmt::format("fon/fight-music_{}", number), {.chanel = core::music_channel, .loops = core::endlessly});
+    play(fmt::format("fon/fight-music_{}", number),
+         {.chanel = core::music_channel, .loops = core::endlessly});
 }
 
 void BattleSounds::play_steps_sound(int delta) {
   if (delta > 0) {
-    steps_sounds_.push_back(steps_sounds_.size() < audible_walkers ? play("steps/3", {.loops = core::endlessly}) : 0);
+    steps_sounds_.push_back(
+        steps_sounds_.size() < audible_walkers ? play("steps/3", {.loops = core::endlessly}) : 0);
   } else if (!steps_sounds_.empty()) {
     if (steps_sounds_.back() != 0) sounds_.stop(steps_sounds_.back());
     steps_sounds_.pop_back();
@@ -47,7 +49,9 @@ void BattleSounds::play_steps_sound(int delta) {
 int BattleSounds::play(const std::string& file, core::SoundRecord how) try {
   using enum core::Sounds::Loading;
   const auto [entry, is_new] = loaded_.try_emplace(file);
-  if (is_new) entry->second = sounds_.load("sound/" + file + ".mp3", how.chanel == core::music_channel ? streamed : whole);
+  if (is_new)
+    entry->second =
+        sounds_.load("sound/" + file + ".mp3", how.chanel == core::music_channel ? streamed : whole);
   how.file = entry->second;
   return how.file ? sounds_.play_sound_new(std::move(how)) : 0;
 } catch (...) {

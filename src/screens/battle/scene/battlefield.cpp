@@ -6,7 +6,8 @@
 
 namespace quorin::battle {
 
-Battlefield::Battlefield(Stage& stage, ui::Kit& kit, const protocol::BattleMap& map, int side, const Style& looks)
+Battlefield::Battlefield(Stage& stage, ui::Kit& kit, const protocol::BattleMap& map, int side,
+                         const Style& looks)
     : Landscape(stage, kit, map),
       player_id(side),
       style(looks),

@@ -1,4 +1,5 @@
-// The panel at the bottom of a battle: three places for waiting warriors, a divider, and four for magic cards.
+// The panel at the bottom of a battle: three places for waiting warriors, a divider, and four for magic
+// cards.
 #pragma once
 
 #include <array>

@@ -40,7 +40,8 @@ std::optional<int> DragManager::mark() const {
 }
 
 void DragManager::outline_targets(Group& overlay) const {
-  constexpr std::array colors{Color::white, Color{0, 255, 0}, Color::red, Color{0, 255, 255}, Color{255, 0, 255}};
+  constexpr std::array colors{Color::white, Color{0, 255, 0}, Color::red, Color{0, 255, 255},
+                              Color{255, 0, 255}};
   for (const Target& target : registered_) {
     if (!target->display) continue;
     const Color color = colors[static_cast<std::size_t>(target->drag_type)];

@@ -62,7 +62,9 @@ void DraggedCard::moving_card(const Touch& touch) try {
     if (!touch.ended() || !dropped_at(touch.position)) return_home();
     let_go();
   }
-} catch (...) { errors_.report("Battle.card.moving_card"); }
+} catch (...) {
+  errors_.report("Battle.card.moving_card");
+}
 
 void DraggedCard::follow(Point finger) {
   const Size size = bounds().size();

@@ -15,7 +15,8 @@ DragType magic_drag_type(protocol::UnitType type, bool own) {
   return own ? DragType::magic : DragType::op_magic;
 }
 
-Figure::Figure(Stage& stage, ui::Kit& kit, Battlefield& field, const protocol::UnitRecord& record, Build build)
+Figure::Figure(Stage& stage, ui::Kit& kit, Battlefield& field, const protocol::UnitRecord& record,
+               Build build)
     : View(stage, kit), field_(field), record_(record), corpse_time_(build.corpse_time), rest_(build.rest) {
   // Now, so that the first shot does not wait for its picture.
   if (throws()) field.sheets.shot(record);
@@ -71,7 +72,9 @@ void Figure::unit_sprite_listner(const engine::SpriteEvent& event) {
 
 void Figure::shoot(ShotRecord shot) const try {
   field_.scroll->add<Shot>(field_.sheets.shot(record_), std::move(shot));
-} catch (...) { errors_.report("Shot._Create"); }
+} catch (...) {
+  errors_.report("Shot._Create");
+}
 
 void Figure::draw_damage(double liveCurent) {
   if (liveCurent > 0) hp_line_->change_hp(liveCurent);
@@ -103,10 +106,13 @@ void Figure::sprite_magic(const std::string& effect) try {
     if (event.kind == engine::SpriteEvent::Kind::ended) sprite.remove();
   });
   sprite->play("magic");
-} catch (...) { errors_.report("Battle.magic_stack:sprite_magic"); }
+} catch (...) {
+  errors_.report("Battle.magic_stack:sprite_magic");
+}
 
 void Figure::add_magic_place(protocol::UnitType type) {
-  magic_place_ = add_rect(Rect::around(per_->position(), {per_->width() / 3, per_->height()}), Color::transparent);
+  magic_place_ =
+      add_rect(Rect::around(per_->position(), {per_->width() / 3, per_->height()}), Color::transparent);
   const auto enter = [this] {
     glow(field_.aura_color);
     field_.DragMgr.acceptDragDrop();

@@ -29,8 +29,8 @@ class Figure : public ui::View {
 
   void play_sprite(std::string_view sequence);
   void play_shot_sound() const { field_.sounds.shot(record_.sound_file_name); }
-  // Plays "battle" with its sound, lets `blow` fall at the damage frame, and comes to rest. A sequence that is
-  // played meanwhile cuts it short.
+  // Plays "battle" with its sound, lets `blow` fall at the damage frame, and comes to rest. A sequence that
+  // is played meanwhile cuts it short.
   void strike(Action blow);
   Millis strike_period() const;
   // Throws its projectile across the field.
@@ -50,7 +50,8 @@ class Figure : public ui::View {
   struct Build {
     protocol::UnitType type;
     double side;  // Of the sprite.
-    double rise;  // How much of the sprite's height lies above the figure's origin, which is on its left edge.
+    double
+        rise;  // How much of the sprite's height lies above the figure's origin, which is on its left edge.
     const char* aura_picture;
     Size aura;
     Millis corpse_time;

@@ -12,7 +12,9 @@ constexpr double far_parallax = 1.0 / 15;
 
 Landscape::Landscape(Stage& stage, ui::Kit& kit, const protocol::BattleMap& map, Backdrops sizes)
     : View(stage, kit), folder_(fmt::format("images/game/battle/bg/{}/", map.type)) {
-  const auto if_fitted = [&](double width) { return sizes == Backdrops::fitted ? std::optional(width) : std::nullopt; };
+  const auto if_fitted = [&](double width) {
+    return sizes == Backdrops::fitted ? std::optional(width) : std::nullopt;
+  };
   add_backdrop("4.jpg", if_fitted(W > 1024 ? 2 * W : W));
   const auto far = add_backdrop(fmt::format("{}.3.png", map.third), 1.3 * W);
   const auto near = add_backdrop(fmt::format("{}.2.png", map.second), if_fitted(W > 1023 ? 2 * W : 1.8 * W));

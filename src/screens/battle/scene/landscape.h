@@ -1,4 +1,5 @@
-// A map's scenery: three backdrops, and in front of them the ground, which scrolls and takes two of them along.
+// A map's scenery: three backdrops, and in front of them the ground, which scrolls and takes two of them
+// along.
 #pragma once
 
 #include "protocol/battle_records.h"

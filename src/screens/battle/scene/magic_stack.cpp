@@ -21,10 +21,13 @@ MagicCard::MagicCard(Stage& stage, ui::Kit& kit, Battlefield& field, MagicStack&
 
 void MagicCard::level_image(const Image& face) try {
   const int folder = record.index_of_damage == -1 ? 2 : 1;
-  const auto badge = add_image(fmt::format("images/game/editor/magic_levels/{}/{}.png", folder, record.index));
+  const auto badge =
+      add_image(fmt::format("images/game/editor/magic_levels/{}/{}.png", folder, record.index));
   badge->set_scale(std::max(0.35, 0.25 * face.height() / badge->height()));
   badge->place(Anchor::top_left, face.bounds().at(Anchor::top_left));
-} catch (...) { errors_.report("Battle.magic_stack.place:level_image"); }
+} catch (...) {
+  errors_.report("Battle.magic_stack.place:level_image");
+}
 
 void MagicCard::picked_up(const Touch& touch) {
   using enum protocol::BattleMagic::Target;
@@ -57,7 +60,9 @@ MagicStack::MagicStack(Stage& stage, ui::Kit& kit, Battlefield& field, const Bot
       Image& place = *menu.magic_places.at(static_cast<std::size_t>(stack_id) - 1);
       places_.emplace(stack_id, add<MagicCard>(kit, field, *this, record, place));
       field.sheets.load_magic_sprites(record);
-    } catch (...) { errors_.report("Battle.magic_stack.place:Create"); }
+    } catch (...) {
+      errors_.report("Battle.magic_stack.place:Create");
+    }
   }
 }
 

@@ -1,5 +1,5 @@
-// The player's magic cards on the bottom panel. One for a single unit is dragged onto it; one for all is let go
-// anywhere above the bottom quarter of the screen.
+// The player's magic cards on the bottom panel. One for a single unit is dragged onto it; one for all is let
+// go anywhere above the bottom quarter of the screen.
 #pragma once
 
 #include "screens/battle/scene/bottom_menu.h"
@@ -11,8 +11,8 @@ class MagicStack;
 
 class MagicCard : public DraggedCard {
  public:
-  MagicCard(Stage& stage, ui::Kit& kit, Battlefield& field, MagicStack& stack, const protocol::BattleMagic& record,
-            Image& place);
+  MagicCard(Stage& stage, ui::Kit& kit, Battlefield& field, MagicStack& stack,
+            const protocol::BattleMagic& record, Image& place);
 
   bool is_mass() const { return record.damage_type == protocol::BattleMagic::Reach::mass; }
 

@@ -9,7 +9,8 @@ constexpr double bar_share = 0.45;  // Of the screen's width.
 
 }  // namespace
 
-ResultPanel::ResultPanel(Stage& stage, ui::Kit& kit, const std::string& picture, bool win) : View(stage, kit) {
+ResultPanel::ResultPanel(Stage& stage, ui::Kit& kit, const std::string& picture, bool win)
+    : View(stage, kit) {
   touch_screen_ = add_rect(kit.metrics.screen, Color::transparent);
   touch_screen_->on_release([this] {
     end_counting();
@@ -32,7 +33,9 @@ Rect ResultPanel::add_bar(double top) {
 }
 
 void ResultPanel::move_bar(double share, Millis time, Action on_arrival) {
-  const auto step = [this, from = bar_fill(), share](double t) { bar_->change_value(std::lerp(from, share, t)); };
+  const auto step = [this, from = bar_fill(), share](double t) {
+    bar_->change_value(std::lerp(from, share, t));
+  };
   transition_win_page_.replace(stage().scheduler().tween(lifetime(), {time}, step, std::move(on_arrival)));
 }
 
@@ -41,7 +44,8 @@ void ResultPanel::set_bar(double share) {
   bar_->change_value(share);
 }
 
-void ResultPanel::pass_level(double share, Millis time, Millis second_time, Action on_full, Action on_arrival) {
+void ResultPanel::pass_level(double share, Millis time, Millis second_time, Action on_full,
+                             Action on_arrival) {
   move_bar(1, time, [=, this] {
     on_full();
     set_bar(0);

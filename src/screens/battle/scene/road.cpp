@@ -21,7 +21,9 @@ bool Road::lit() const {
 }
 
 void Road::draw_road(Size cell) const {
-  const auto point = [&](maps::Cell at) { return Point{(at.x + 0.5) * cell.width, (at.y + 0.5) * cell.height}; };
+  const auto point = [&](maps::Cell at) {
+    return Point{(at.x + 0.5) * cell.width, (at.y + 0.5) * cell.height};
+  };
   const auto line = light_->parent()->add<engine::Line>(point(way_.front()), 1);
   for (const maps::Cell at : way_) line->append(point(at));
 }

@@ -33,7 +33,8 @@ void ScrollViewX::automatic_slide_bg(double step, Action on_arrival) {
   if (bg_trans_.pending() || to < -W || to > 0) return;
   each_frame_.cancel();
   bg_trans_ = stage().scheduler().tween(
-      lifetime(), {glide_time}, [=, this](double t) { scroll_to(std::lerp(from, to, t)); }, std::move(on_arrival));
+      lifetime(), {glide_time}, [=, this](double t) { scroll_to(std::lerp(from, to, t)); },
+      std::move(on_arrival));
 }
 
 void ScrollViewX::touch(const Touch& touch) try {
@@ -51,7 +52,9 @@ void ScrollViewX::touch(const Touch& touch) try {
     lastTime_ = touch.time;
     each_frame_.replace(each_frame([this] { coast(); }));
   }
-} catch (...) { errors_.report("scrollView:touch"); }
+} catch (...) {
+  errors_.report("scrollView:touch");
+}
 
 void ScrollViewX::trackVelocity() {
   const double dt = time_passed();

@@ -21,7 +21,8 @@ const engine::ImageSheet& loaded(const auto& sheets, const auto& key) {
 }  // namespace
 
 std::string effect_name(const std::string& parameter, int index_of_damage, protocol::UnitType unit_type) {
-  return (unit_type == protocol::UnitType::turret ? "turrets_" : "") + parameter + (index_of_damage == -1 ? "-" : "+");
+  return (unit_type == protocol::UnitType::turret ? "turrets_" : "") + parameter +
+         (index_of_damage == -1 ? "-" : "+");
 }
 
 engine::Sequence whole_sheet(const engine::ImageSheet& sheet, std::string name, Millis time, bool loops) {
@@ -30,7 +31,8 @@ engine::Sequence whole_sheet(const engine::ImageSheet& sheet, std::string name, 
 
 void Sheets::load_sprites(const protocol::UnitSheet& record) {
   const double side = record.frame_size;
-  sprite_array_.try_emplace(record.id, stage_, fmt::format("images/game/battle/units/{}/{}.png", record.deck, record.file),
+  sprite_array_.try_emplace(record.id, stage_,
+                            fmt::format("images/game/battle/units/{}/{}.png", record.deck, record.file),
                             Size{side, side}, record.frame_count);
 }
 

@@ -1,4 +1,5 @@
-// The figures in which one kind of battle looks and handles differently from another. The defaults are the duel's.
+// The figures in which one kind of battle looks and handles differently from another. The defaults are the
+// duel's.
 #pragma once
 
 #include <optional>

@@ -13,14 +13,16 @@ Point place_on_spot(const Battlefield& field, int spot, double side) {
 }  // namespace
 
 TurretFigure::TurretFigure(Stage& stage, ui::Kit& kit, Battlefield& field, const protocol::UnitRecord& record)
-    : Figure(stage, kit, field, record,
-             {.type = protocol::UnitType::turret,
-              .side = 0.3 * kit.metrics.W,
-              .rise = 1.0 / 3,
-              .aura_picture = "images/game/battle/aura2.png",
-              .aura = {0.09 * kit.metrics.W, 0.1 * kit.metrics.H},
-              .corpse_time = 1000, .rest = "stand",
-              .sequences = {action("stand", record.action_1, true), action("battle", record.action_2, false)}}) {
+    : Figure(
+          stage, kit, field, record,
+          {.type = protocol::UnitType::turret,
+           .side = 0.3 * kit.metrics.W,
+           .rise = 1.0 / 3,
+           .aura_picture = "images/game/battle/aura2.png",
+           .aura = {0.09 * kit.metrics.W, 0.1 * kit.metrics.H},
+           .corpse_time = 1000,
+           .rest = "stand",
+           .sequences = {action("stand", record.action_1, true), action("battle", record.action_2, false)}}) {
   hp_line_->set_y(per_->bounds().at({0, record.turret_lives_height / 100}).y);
   move_to(place_on_spot(field, record.road_index, per_->width()));
   play_sprite("stand");

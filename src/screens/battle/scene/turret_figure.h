@@ -1,5 +1,5 @@
-// A turret on its build spot, with the sequences "stand" and "battle", and the building site that comes before
-// it. Both belong in the field's `spot_layer`.
+// A turret on its build spot, with the sequences "stand" and "battle", and the building site that comes
+// before it. Both belong in the field's `spot_layer`.
 #pragma once
 
 #include "screens/battle/scene/figure.h"

@@ -15,7 +15,8 @@ void card_level_image(Group& card, const Image& face, const protocol::HandCard& 
   const auto badge = card.add_image(fmt::format("images/game/editor/levels_images/{}/{}/{}.png", record.deck,
                                                 static_cast<int>(record.c_type), record.level));
   const Size size = badge->natural_size();
-  badge->set_scale(std::max(0.35, face.width() / 4 / size.width), std::max(0.35, face.width() / 4 / size.height));
+  badge->set_scale(std::max(0.35, face.width() / 4 / size.width),
+                   std::max(0.35, face.width() / 4 / size.height));
   badge->place(Anchor::top_left, face.bounds().left() - badge->width() / 6, face.bounds().top());
 }
 
@@ -64,15 +65,17 @@ int Card::road_at(Point finger) const {
   return finger.y < H / 2 ? 1 : 2;
 }
 
-UserDeck::UserDeck(Stage& stage, ui::Kit& kit, Battlefield& field, const std::vector<protocol::HandCard>& records,
-                   double top, double bottom)
+UserDeck::UserDeck(Stage& stage, ui::Kit& kit, Battlefield& field,
+                   const std::vector<protocol::HandCard>& records, double top, double bottom)
     : View(stage, kit), top_(top) {
   for (const auto& record : records) {
     cards_.push_back(add<Card>(kit, field, *this, record, static_cast<int>(cards_.size()) + 1, bottom - top));
     cards_.back()->hide();
     try {
       field.sheets.load_sprites(record);
-    } catch (...) { errors_.report("Battle:load_sprites"); }
+    } catch (...) {
+      errors_.report("Battle:load_sprites");
+    }
   }
   lay_out();
 }

@@ -47,7 +47,8 @@ class UserDeck : public ui::View {
   // Retires that card, closes the hand up behind it and shows the next of the deck.
   void move_cards(int number);
 
-  // A card was let go over a road, or a turret card over a build spot. On true it waits there, else it returns.
+  // A card was let go over a road, or a turret card over a build spot. On true it waits there, else it
+  // returns.
   std::function<bool(Card& card, int road_or_spot)> on_play;
 
  private:

@@ -10,16 +10,19 @@ constexpr Millis blood_time = 200;
 
 }  // namespace
 
-WarriorFigure::WarriorFigure(Stage& stage, ui::Kit& kit, Battlefield& field, const protocol::UnitRecord& record)
-    : Figure(stage, kit, field, record,
-             {.type = protocol::UnitType::warrior,
-              .side = 0.2 * kit.metrics.W,
-              .rise = 0.25,
-              .aura_picture = "images/game/battle/aura.png",
-              .aura = {0.07 * kit.metrics.W, 0.086 * kit.metrics.H},
-              .corpse_time = 2000, .rest = "stay",
-              .sequences = {action("walking", record.action_1, true), action("battle", record.action_2, false),
-                            action("death", record.action_3, false), action("stay", record.action_4, true)}}),
+WarriorFigure::WarriorFigure(Stage& stage, ui::Kit& kit, Battlefield& field,
+                             const protocol::UnitRecord& record)
+    : Figure(
+          stage, kit, field, record,
+          {.type = protocol::UnitType::warrior,
+           .side = 0.2 * kit.metrics.W,
+           .rise = 0.25,
+           .aura_picture = "images/game/battle/aura.png",
+           .aura = {0.07 * kit.metrics.W, 0.086 * kit.metrics.H},
+           .corpse_time = 2000,
+           .rest = "stay",
+           .sequences = {action("walking", record.action_1, true), action("battle", record.action_2, false),
+                         action("death", record.action_3, false), action("stay", record.action_4, true)}}),
       road_(field.road(record.road_index)) {
   shadow_ = add_image("images/game/battle/shadow.png", Rect::around(feet(), {0.07 * W, 0.07 * H}));
   insert(*shadow_, 1);

@@ -1,5 +1,5 @@
-// A warrior on his road, with the sequences "walking", "battle", "death" and "stay". He belongs in the field's
-// `road_layer`, and starts at his owner's end of the road, facing the other.
+// A warrior on his road, with the sequences "walking", "battle", "death" and "stay". He belongs in the
+// field's `road_layer`, and starts at his owner's end of the road, facing the other.
 #pragma once
 
 #include "screens/battle/scene/figure.h"

@@ -1,0 +1,50 @@
+// The page after a duel: the player's level and experience, five figures that count up one after the other,
+// and the ways out.
+#pragma once
+
+#include "protocol/battle.h"
+#include "screens/battle/scene/result_panel.h"
+#include "ui/screens/feature.h"
+
+namespace quorin::battle {
+
+class ResultPage : public ResultPanel {
+ public:
+  ResultPage(Stage& stage, const ui::Game& game, const protocol::reply::WinCalculation& result,
+             int seconds_fought);
+
+ private:
+  struct Counter {
+    std::string label;
+    int count;
+    Millis timer_for_count;
+    int lenght = 1;  // In digits, at least.
+    Handle<Group> line;
+    Handle<Text> number;
+  };
+
+  void add_level();
+  void add_stripes();
+  void add_buttons();
+  void add_button(const std::string& name, int column, Action then = {});
+  void draw_wc_text(int seconds_fought);
+  double stripe_middle(int stripe) const;
+
+  void count_counting(std::size_t entry);
+  void fill_bar();
+  void show_totals() override;
+  double plain_share() const;
+  double final_share() const;
+
+  void exit_battle();
+  void write_to_oponent() const;
+  void change_friendship() const;
+
+  const ui::Game game_;
+  const protocol::reply::WinCalculation result_;
+  std::vector<Counter> array_of_counting_;
+  Handle<Text> level_;
+  Task count_;
+};
+
+}  // namespace quorin::battle

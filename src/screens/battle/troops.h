@@ -1,0 +1,43 @@
+// The warriors and turrets of a duel, by their object ids: born, aimed and hurt as the server says.
+#pragma once
+
+#include "protocol/battle.h"
+#include "screens/battle/turret.h"
+
+namespace quorin::battle {
+
+class Troops {
+ public:
+  Troops(ui::Kit& kit, Battlefield& field) : kit_(kit), field_(field) {}
+
+  // `time` is that of the birth, by the wall clock. Both throw for a record that makes no sense on this
+  // field.
+  void await_warrior(const protocol::UnitRecord& record, Millis time, int fight_with_castle, Action on_birth);
+  // The spot goes at once, and shows a building site until then.
+  void await_turret(const protocol::UnitRecord& record, Millis time);
+
+  // An order for a unit that is not born yet waits for it.
+  void set_target(const protocol::reply::SetTarget& order);
+  void set_target_castle(const protocol::reply::SetTargetCastle& order);
+  void turret_set_target(const protocol::reply::TurretSetTarget& order);
+
+  // Empty for a unit that is not there.
+  Handle<Figure> figure(int object_id) const;
+  // The living ones.
+  std::vector<Handle<Figure>> all(protocol::UnitType type) const;
+
+  Men men;
+  std::map<int, Handle<Turret>> turrets;
+
+ private:
+  void check(const protocol::UnitRecord& record, protocol::UnitType type) const;
+  void at_birth(Millis time, Action action) const;
+  void once_born(int object_id, Action order);
+  void create_warrior(const protocol::UnitRecord& record, int fight_with_castle);
+  void create_turret(const protocol::UnitRecord& record);
+
+  ui::Kit& kit_;
+  Battlefield& field_;
+};
+
+}  // namespace quorin::battle
