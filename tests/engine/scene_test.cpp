@@ -66,6 +66,11 @@ TEST_F(Scene, AMaskDecidesWhatIsSeenAndWhatIsTouched) {
   EXPECT_EQ(frame().at(52, 12), blue) << "beside the turned mask";
 }
 
+TEST_F(Scene, AMaskedObjectShowsAtTheTopOfTheScreenToo) {
+  scene.add_rect({0, 0, 30, 30}, green)->set_mask("disc.png", Rect::around({}, {30, 30}));
+  EXPECT_EQ(frame().at(15, 15), green);
+}
+
 TEST_F(Scene, ACaptureKeepsHowThingsLooked) {
   auto flag = scene.add_image("flag.png", {100, 0, 100, 50});
   scene.add<Image>(runtime.stage.capture(*flag))->move_to(100, 50);

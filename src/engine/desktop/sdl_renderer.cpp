@@ -181,6 +181,8 @@ void SdlRenderer::draw_into(const Target& target, const Drawing& drawing) {
 void SdlRenderer::aim(const Target& target) {
   target_ = target;
   SDL_SetRenderTarget(sdl(), target.texture);
+  // The window's rows run the other way from a texture's, but SDL works a clip out anew only when it changes.
+  SDL_RenderSetClipRect(sdl(), nullptr);
   const SDL_Rect clip = to_sdl(target.clip);
   SDL_RenderSetClipRect(sdl(), &clip);
 }
