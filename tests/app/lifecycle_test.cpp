@@ -1,0 +1,112 @@
+#include <gmock/gmock.h>
+
+#include "app/services.h"
+#include "app/session.h"
+#include "driver/phone.h"
+#include "protocol/link.h"
+
+namespace quorin::test {
+namespace {
+
+namespace reply = protocol::reply;
+using ui::Answer;
+
+constexpr std::string_view start_screen = "menu/title.png";
+
+class Lifecycle : public testing::Test {
+ protected:
+  bool asked(std::string_view key) const { return phone.sees(phone.text("popup", key)); }
+
+  World world;
+  Phone phone{world};
+};
+
+TEST_F(Lifecycle, TheLogoGivesWayToTheStartScreenWithoutAConnection) {
+  world.run(3600);
+  EXPECT_TRUE(phone.sees("start_bg.png") && !phone.sees(start_screen));
+  world.run(200);
+  EXPECT_TRUE(!phone.sees("start_bg.png") && phone.sees(start_screen));
+  EXPECT_EQ(phone.wire.connects, 0);
+
+  phone.host.push.registration.on_notification(R"({"alert":"hi"})");
+  phone.tap("play.png");
+  EXPECT_TRUE(phone.sees("remote") && phone.sees(R"({"alert":"hi"})"));
+  phone.tap("OK");
+  EXPECT_FALSE(phone.sees("remote"));
+  EXPECT_EQ(phone.wire.connects, 0) << "the alert kept the touch from Play";
+}
+
+TEST_F(Lifecycle, AnIdleHubDrawsNothingAndStaysConnected) {
+  phone.log_in();
+  world.run(3000);
+  phone.runtime().draw();
+  world.run(60'000);
+  EXPECT_FALSE(phone.runtime().draw());
+}
+
+TEST_F(Lifecycle, MissesAddUpOutsideABattleButNotInOne) {
+  const auto miss_one_check = [&] {
+    const int before = phone.session().watchdog.numberOfCalls;
+    world.reachable = false;
+    world.run_until([&] { return phone.session().watchdog.numberOfCalls > before; }, 20'000);
+    world.reachable = true;
+    world.run(10'000);
+  };
+  phone.log_in();
+  phone.user().in_battle_id = 5;
+  miss_one_check();
+  miss_one_check();
+  phone.user().in_battle_id = 0;
+  miss_one_check();
+  EXPECT_FALSE(asked("connection_faild"));
+  miss_one_check();
+  phone.answer(Answer::no);
+  EXPECT_TRUE(phone.sees(start_screen));
+
+  phone.log_in();
+  phone.user().in_battle_id = 5;
+  world.reachable = false;
+  phone.wait_for(phone.text("popup", "connection_faild_all"), 30'000);
+  EXPECT_EQ(phone.wire.open_sockets, 0);
+}
+
+TEST_F(Lifecycle, AResumeChecksOnceAndAfterHalfAnHourResets) {
+  phone.log_in();
+  phone.suspend();
+  world.run(20'000);
+  phone.resume();
+  world.run(30'000);
+  EXPECT_FALSE(asked("connection_faild_all"));
+
+  phone.suspend();
+  world.reachable = false;
+  phone.resume();
+  world.run(9100);
+  EXPECT_TRUE(asked("connection_faild_all"));
+
+  phone.suspend();
+  world.clock.skip(30 * 60 * 1000);
+  phone.resume();
+  EXPECT_TRUE(phone.sees(start_screen));
+  EXPECT_FALSE(asked("connection_faild_all"));
+}
+
+TEST_F(Lifecycle, TheServersNotices) {
+  phone.log_in();
+  phone.feed(reply::ServerError{});
+  EXPECT_TRUE(asked("server_error"));
+  phone.answer();
+
+  phone.feed(reply::SocketDestroy{});
+  EXPECT_FALSE(phone.services().link.ip);
+  phone.feed(reply::ReconectClient{});
+  world.reachable = false;
+  world.run(60'000);
+  EXPECT_FALSE(asked("connection_faild")) << "only quitting leads out of here";
+  EXPECT_TRUE(phone.sees("Your account has been actived from another device!"));
+  phone.answer();
+  EXPECT_TRUE(phone.host.device.has_quit);
+}
+
+}  // namespace
+}  // namespace quorin::test

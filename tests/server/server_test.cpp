@@ -1,0 +1,171 @@
+#include "server/server.h"
+
+#include <gmock/gmock.h>
+
+#include "host/headless_host.h"
+#include "protocol/battle.h"
+#include "protocol/frame.h"
+#include "protocol/link.h"
+#include "protocol/login.h"
+#include "protocol/recovery.h"
+#include "protocol/tutorial.h"
+
+namespace quorin::server {
+namespace {
+
+using protocol::Message;
+using testing::HasSubstr;
+using testing::Not;
+namespace reply = protocol::reply;
+namespace request = protocol::request;
+
+class Caller {
+ public:
+  explicit Caller(Server& server) : server_(server), id_(server.connect()) {}
+
+  std::vector<Message> send_bytes(std::string_view bytes) {
+    server_.receive(id_, bytes);
+    protocol::FrameReader frames;
+    frames.feed(server_.take_output(id_));
+    std::vector<Message> replies;
+    while (const auto body = frames.next()) replies.push_back(Message::parse(*body));
+    return replies;
+  }
+
+  std::vector<Message> send(auto record) { return send_bytes(protocol::frame(Message::of(record).text())); }
+
+  template <class Reply>
+  Reply ask(auto record) {
+    const Message answer = send(record).at(0);
+    EXPECT_EQ(answer.name(), Reply::reply);
+    return answer.template as<Reply>();
+  }
+
+  reply::RegistrationResponse register_as(const std::string& login, const std::string& nick) {
+    protocol::NewAccount message{{.ver = "1.2.5"}};
+    message.data = {login, nick, "hunter2", true};
+    return ask<reply::RegistrationResponse>(message);
+  }
+
+  reply::AuthUser log_in(const std::string& login, const std::string& password = "hunter2") {
+    protocol::Login message;
+    message.ver = "1.2.5";
+    message.login_data = {login, password};
+    return ask<reply::AuthUser>(message);
+  }
+
+  bool open() const { return server_.is_open(id_); }
+
+ private:
+  Server& server_;
+  ConnectionId id_;
+};
+
+class StandIn : public testing::Test {
+ protected:
+  std::unique_ptr<Server> start() const {
+    return std::make_unique<Server>(Options{.data_dir = folder.root(), .hashing = Hashing::quick},
+                                    1'800'000'000'000);
+  }
+
+  std::string code_for(int id) const {
+    const std::string letter = folder.read("mail/" + std::to_string(id) + ".txt").value();
+    return letter.substr(letter.size() - 7, 6);
+  }
+
+  test::TemporaryFolder folder;
+  std::unique_ptr<Server> server = start();
+};
+
+TEST_F(StandIn, AccountsSurviveARestartAndKeepNoPassword) {
+  const std::string login = "o'hara\";--@example.org";
+  Caller ann(*server);
+  const auto made = ann.register_as(login, "Ann");
+  ann.send(request::TutorialEnd{made.user_id});
+  ann.send(request::TutorialEnd{made.user_id});
+
+  server.reset();
+  EXPECT_THAT(folder.read("quorin.sqlite").value(), Not(HasSubstr("hunter2")));
+  server = start();
+  EXPECT_FALSE(Caller(*server).log_in(login, "hunter3").result);
+  const auto again = Caller(*server).log_in(login);
+  EXPECT_EQ(again.user_id, made.user_id);
+  EXPECT_EQ(again.editor, made.editor);
+  EXPECT_EQ(again.silver, made.silver + 100) << "the tutorial pays once";
+}
+
+TEST_F(StandIn, ANewAccountIsFitForTheTours) {
+  const auto made = Caller(*server).register_as("ann@example.org", "Ann");
+  const protocol::CardRecord& offered = made.shop.cards_array.cards.at(0);
+  const protocol::CardRecord& owned = made.editor.cards_array.cards.at(0);
+  EXPECT_TRUE(offered.avail <= made.level && offered.silver <= made.silver && offered.gold <= made.gold);
+  EXPECT_TRUE(offered.id == owned.id && offered.level == owned.level);
+  EXPECT_TRUE(made.editor.magic_array.magic_in_deck.contains(1));
+  EXPECT_LE(made.editor.cards_array.count_in_deck, made.cards_count_in_deck);
+  EXPECT_TRUE(made.tutorial_battle_flag == 1 && made.tutorial_shop_flag == 1);
+}
+
+TEST_F(StandIn, TakenAndReservedNamesAreRefusedAndLeaveNothingBehind) {
+  Caller caller(*server);
+  const int first = caller.register_as("ann@example.org", "Ann").user_id;
+  for (const auto& [login, nick] : {std::pair{"ANN@example.org", "Other"},
+                                    {"b@example.org", "ann"},
+                                    {"b@example.org", " "},
+                                    {"b@example.org", "Support"},
+                                    {"b@example.org", "Guest9"},
+                                    {"guest12", "Bob"}}) {
+    EXPECT_FALSE(caller.register_as(login, nick).result) << login << " " << nick;
+  }
+  EXPECT_FALSE(
+      caller.ask<reply::CreateAccountResponse>(request::SetUserAccount{{"c@example.org", "Cy", "x"}}).result)
+      << "only a guest is converted";
+  EXPECT_EQ(caller.register_as("b@example.org", "Bob").user_id, first + 1);
+}
+
+TEST_F(StandIn, APasswordChangesOnlyOnTheConnectionThatGaveTheRightCode) {
+  const int id = Caller(*server).register_as("ann@example.org", "Ann").user_id;
+  const int other_id = Caller(*server).register_as("bob@example.org", "Bob").user_id;
+  Caller ann(*server), thief(*server);
+  const auto begin = [](Caller& caller) {
+    caller.send(request::FogotRequest{.login = "ann@example.org", .ver = "1.2.5"});
+  };
+  const auto prove = [&](Caller& caller, const std::string& code) {
+    return caller.ask<reply::FogotCodeResponse>(request::FogotCodeRequest{id, code}).result;
+  };
+  const auto change = [](Caller& caller, int whose) {
+    return caller.ask<reply::ChangePasswordResponse>(request::ChangePasswordRequest{whose, "new", "new"})
+        .result;
+  };
+
+  begin(thief);
+  EXPECT_FALSE(change(thief, id));
+  for (int guess = 0; guess < 3; ++guess) EXPECT_FALSE(prove(thief, "guess"));
+  EXPECT_FALSE(prove(thief, code_for(id))) << "three wrong guesses use the code up";
+
+  begin(ann);
+  EXPECT_TRUE(prove(ann, code_for(id)));
+  EXPECT_FALSE(change(thief, id));
+  EXPECT_FALSE(change(ann, other_id));
+  EXPECT_TRUE(change(ann, id));
+  EXPECT_FALSE(change(ann, id));
+  EXPECT_TRUE(ann.log_in("ann@example.org", "new").result);
+}
+
+TEST_F(StandIn, BadInputGetsAnErrorOrAClosedLineAndDisturbsNobody) {
+  Caller ann(*server), vandal(*server);
+  ann.register_as("ann@example.org", "Ann");
+  vandal.ask<reply::ServerError>(request::MakeRequest{});
+  vandal.register_as("v@example.org", "Vandal");
+  for (const char* body :
+       {"", "[]", "{}", R"({"m":99,"f":"x"})", R"({"m":2,"f":"make_warrior","p":{"road":[]}})"}) {
+    EXPECT_EQ(vandal.send_bytes(protocol::frame(body)).at(0).name(), "server_error") << body;
+  }
+  vandal.send_bytes("GET / HTTP/1.1");
+  EXPECT_FALSE(vandal.open());
+
+  server->advance(1'800'000'003'000);
+  EXPECT_EQ(ann.send_bytes("").at(0).as<reply::CheckConnection>().new_time, 1'800'000'003'000);
+}
+
+}  // namespace
+}  // namespace quorin::server

@@ -1,0 +1,161 @@
+#include <gmock/gmock.h>
+
+#include "app/session.h"
+#include "driver/phone.h"
+#include "ui/connectivity_probe.h"
+#include "ui/count_up.h"
+#include "ui/pager.h"
+#include "ui/progress_bar.h"
+
+namespace quorin::test {
+namespace {
+
+using testing::DoubleNear;
+using testing::ElementsAre;
+using ui::Answer;
+
+class Ui : public testing::Test {
+ protected:
+  Ui() {
+    phone.wait_for_start_screen();
+    scene.clear();
+  }
+
+  World world;
+  Phone phone{world, {1000, 500}};
+  ui::Kit& kit = phone.session().kit;
+  Group& scene = kit.scene();
+};
+
+TEST_F(Ui, PopupsStackAndEachRunsItsOwnAction) {
+  std::vector<int> done;
+  kit.popups.pop_up_menu({"First", "?", {{Answer::yes, [&] { done.push_back(1); }}, {Answer::no}}});
+  kit.popups.pop_up_menu(
+      {"Second", std::string(900, 'w'), {{Answer::ok, [&] { done.push_back(2); }}}, ui::undimmed});
+  EXPECT_THAT(phone.find("1.png")->to_screen().x, DoubleNear(350, 1));
+  EXPECT_LT(phone.find(std::string(900, 'w'))->screen_bounds().bottom(),
+            phone.find("5.png")->screen_bounds().top());
+
+  phone.tap("1.png");
+  phone.press_back();
+  EXPECT_THAT(done, ElementsAre());
+  phone.answer(Answer::ok);
+  phone.answer(Answer::yes);
+  EXPECT_THAT(done, ElementsAre(2, 1));
+  EXPECT_EQ(scene.size(), 0U);
+  EXPECT_EQ(phone.host.audio.count("alert_2.mp3"), 2);
+}
+
+TEST_F(Ui, ThePagerTurnsForAQuickSwipeOrHalfAPageAndNeverPastItsEnds) {
+  auto pager = scene.add<ui::Pager>(kit, kit.metrics.screen);
+  for (int page = 0; page < 3; ++page) pager->add_page();
+  const Handle<Node> previous = scene.add_group(), next = scene.add_group();
+  pager->set_sliding_rows(previous, next);
+
+  const struct {
+    double dx;
+    Millis time;
+    int page;
+  } swipes[] = {{300, 150, 0},  {-90, 150, 0},  {-110, 150, 1}, {-480, 600, 1},
+                {-520, 600, 2}, {-400, 150, 2}, {120, 150, 1}};
+  for (const auto& [dx, time, page] : swipes) {
+    phone.drag({600, 250}, {600 + dx, 250}, time);
+    EXPECT_TRUE(kit.paging.inmoving_group() || pager->x() == -1000 * page);
+    world.run(1000);
+    EXPECT_EQ(pager->x(), -1000 * page) << dx;
+    EXPECT_EQ(previous->alpha(), page > 0);
+    EXPECT_EQ(next->alpha(), page < 2);
+    EXPECT_FALSE(kit.paging.inmoving_group());
+  }
+  EXPECT_EQ(phone.host.audio.count("slide_1.mp3"), 3);
+
+  phone.drag({600, 250}, {300, 250}, 150);
+  pager.remove();
+  EXPECT_FALSE(kit.paging.inmoving_group()) << "a list that is gone holds no other up";
+}
+
+TEST_F(Ui, AHintSwingsFlashesAndStopsEvenOnItsFirstLeg) {
+  auto arrow = scene.add_group();
+  auto control = scene.add_group();
+  const ui::Hint hint{
+      .home = 0, .target = -100, .direction = ui::Hint::Direction::vertical, .flash_target = control};
+  kit.hints.make_object_mobile1(arrow, hint);
+  world.run(200);
+  EXPECT_EQ(control->color(), Color::red);
+  world.run(300);
+  kit.hints.cancel_object_mobile(arrow);
+  world.run(3000);
+  EXPECT_EQ(arrow->position(), (Point{0, -50}));
+  EXPECT_EQ(control->color(), Color::white);
+
+  kit.hints.make_object_mobile1(arrow, hint);
+  for (const double y : {-100, 0, -100, 0}) {
+    world.run(1000);
+    EXPECT_EQ(arrow->y(), y);
+  }
+}
+
+TEST_F(Ui, ACountUpKeepsItsLeftEdgeAndEndsOnItsNumber) {
+  auto number = ui::draw_count(scene, {100, 100}, 30);
+  const double left = number->bounds().left();
+  bool complete = false;
+  ui::count_numbers({number, 1234, 2000, 3, [&] { complete = true; }}, kit.errors);
+  EXPECT_EQ(number->text(), "000");
+  world.run(1000);
+  EXPECT_EQ(number->text(), "617");
+  EXPECT_FALSE(complete);
+  world.run(1000);
+  EXPECT_EQ(number->text(), "1234");
+  EXPECT_TRUE(complete);
+  EXPECT_DOUBLE_EQ(number->bounds().left(), left);
+}
+
+TEST_F(Ui, TheProgressBarShowsItsFractionAndNothingBesideItself) {
+  auto bar = scene.add<ui::ProgressBarClass>(kit);
+  bar->change_value(1);
+  EXPECT_THAT(phone.take_errors(), ElementsAre("ProgressBarClass:change_value"));
+  bar->create(0.4);
+  bar->move_to(500, 100);
+  const int y = static_cast<int>(bar->front->screen_bounds().centre().y);
+
+  for (const auto& [fraction, filled] : {std::pair{-0.2, 0}, {0.5, 2}, {1.7, 4}}) {
+    bar->change_value(fraction);
+    const Frame frame = phone.host.read_frame(phone.runtime().stage);
+    int green = 0;
+    for (const int x : {550, 650, 750, 850}) green += frame.at(x, y).g > frame.at(x, y).b + 50;
+    EXPECT_EQ(green, filled) << fraction;
+    EXPECT_EQ(frame.at(490, y), Color::black) << fraction;
+  }
+}
+
+TEST_F(Ui, AWindowGoesOnAfterAMissingPictureAndTakesEverythingAlongWhenItCloses) {
+  auto window = scene.add<ui::GameDesignClass>(kit);
+  window->create_blue_interface("");
+  EXPECT_FALSE(window->create_image("images/nowhere.png"));
+  EXPECT_THAT(phone.take_errors(), ElementsAre("GameDesignClass:create_image"));
+  window->create_newTableView({.frame = {0, 100, 1000, 300}})
+      ->content()
+      .add_text("row", 20)
+      ->move_to(500, 50);
+  window->create_input({.at = {.x = 500, .y = 300}}, phone.session().game.link);
+  window->close_button->on_click([window] { window->delete_self(); });
+  kit.back_key.push(window->close_button);
+
+  EXPECT_TRUE(phone.sees("Title") && phone.sees("row"));
+  const Rect frame = window->background->screen_bounds();
+  EXPECT_THAT((std::vector{frame.left(), frame.top(), frame.right(), frame.bottom()}),
+              testing::Pointwise(DoubleNear(0.01), std::vector{10.0, 66.0, 990.0, 494.0}));
+
+  phone.press_back();
+  EXPECT_EQ(scene.size() + phone.fields().size() + kit.back_key.size(), 0U);
+}
+
+TEST_F(Ui, TheProbeOffersToQuitWhenNothingAnswers) {
+  ui::check_connection(kit);
+  phone.answer(Answer::ok);
+  phone.answer(Answer::cancel);
+  EXPECT_TRUE(phone.host.device.has_quit);
+}
+
+}  // namespace
+}  // namespace quorin::test
