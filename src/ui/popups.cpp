@@ -5,7 +5,7 @@
 namespace quorin::ui {
 namespace {
 
-constexpr Color dimming{96, 96, 96};
+constexpr Color dimming{24, 24, 28};
 
 }  // namespace
 

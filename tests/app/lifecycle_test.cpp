@@ -29,7 +29,7 @@ TEST_F(Lifecycle, TheLogoGivesWayToTheStartScreenWithoutAConnection) {
   EXPECT_EQ(phone.wire.connects, 0);
 
   phone.host.push.registration.on_notification(R"({"alert":"hi"})");
-  phone.tap("play.png");
+  phone.tap(phone.find("play.png")->screen_bounds().at({0.1, 0.3}));
   EXPECT_TRUE(phone.sees("remote") && phone.sees(R"({"alert":"hi"})"));
   phone.tap("OK");
   EXPECT_FALSE(phone.sees("remote"));
