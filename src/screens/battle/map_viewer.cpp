@@ -51,8 +51,17 @@ void MapViewer::show_maps(int picture) {
   const std::string caption =
       fmt::format("type: {}; bg element 1: {}.1; bg element 2: {}.2; bg element 3: {}.3. Pic. {}", map.type,
                   map.first, map.second, map.third, picture);
-  add_text(caption, kit_.metrics.header_text_size / 2)->limit(0.72 * W).place(Anchor::bottom, W / 2, H);
+  add_label(caption)
+      ->set_font_size(kit_.metrics.header_text_size / 2)
+      .limit(0.72 * W)
+      .place(Anchor::bottom, W / 2, H);
   add_label("Back")->place(Anchor::bottom_right, W, H).on_release([this] { show_map_list(); });
+}
+
+Handle<Text> MapViewer::add_label(const std::string& text) {
+  const auto label = add_text(text, kit_.metrics.header_text_size);
+  label->emboss();
+  return label;
 }
 
 void MapViewer::add_arrow(Anchor anchor, double x, int picture) {

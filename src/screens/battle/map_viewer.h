@@ -19,7 +19,7 @@ class MapViewer : public ui::View {
   void show_maps(int picture);
 
  private:
-  Handle<Text> add_label(const std::string& text) { return add_text(text, kit_.metrics.header_text_size); }
+  Handle<Text> add_label(const std::string& text);
   void add_arrow(Anchor anchor, double x, int picture);
 
   Action on_back_;

@@ -87,19 +87,18 @@ void ResultPage::add_button(const std::string& name, int column, Action then) {
 }
 
 void ResultPage::draw_wc_text(int seconds_fought) {
-  const auto label = [this](const char* key) { return languages_("battle", key); };
+  const auto label = [this](const char* key) { return languages_("battle", key) + " "; };
   array_of_counting_ = {
       {label("silver_txt"), result_.added_silver, 900},
       {label("exp_txt"), experience_won(result_), 900},
       {label("yours_losses_txt"), result_.my_loose, 200},
       {label("enemy_losses_txt"), result_.oponent_loose, 200},
-      {fmt::format("{}{:02} :", label("time_txt"), seconds_fought / 60), seconds_fought % 60, 400, 2},
+      {fmt::format("{}{:02} : ", label("time_txt"), seconds_fought / 60), seconds_fought % 60, 400, 2},
   };
 
-  const double win_page_txt_size = 0.065 * size_.width * (languages_.russian() ? 0.94 : 1.03);
-  const auto measure = score_->add_text(label("yours_losses_txt_temp"), win_page_txt_size);
-  const double columns[] = {margin * size_.width, size_.width - measure->width()};
-  measure->remove();
+  const double win_page_txt_size = fitting_text_size();
+  const double right_column = width_of(languages_("battle", "yours_losses_txt_temp"), win_page_txt_size);
+  const double columns[] = {margin * size_.width, size_.width - right_column};
 
   for (int entry = 0; Counter & counter : array_of_counting_) {
     counter.line = score_->add_group();
@@ -112,6 +111,17 @@ void ResultPage::draw_wc_text(int seconds_fought) {
     counter.line->hide();
     ++entry;
   }
+}
+
+// As large as lets the two columns stand side by side, once they have been counted up.
+double ResultPage::fitting_text_size() const {
+  const double wanted = 0.065 * size_.width * (languages_.russian() ? 0.94 : 1.03);
+  const auto counted = [&](const Counter& counter) {
+    return width_of(counter.label + std::to_string(counter.count), wanted);
+  };
+  const double columns = std::max(counted(array_of_counting_[0]), counted(array_of_counting_[1])) +
+                         width_of(languages_("battle", "yours_losses_txt_temp"), wanted);
+  return wanted * std::min(1.0, (1 - 2 * margin) * size_.width / columns);
 }
 
 void ResultPage::count_counting(std::size_t entry) {

@@ -29,6 +29,7 @@ class ResultPage : public ResultPanel {
   void add_button(const std::string& name, int column, Action then = {});
   void draw_wc_text(int seconds_fought);
   double stripe_middle(int stripe) const;
+  double fitting_text_size() const;
 
   void count_counting(std::size_t entry);
   void fill_bar();

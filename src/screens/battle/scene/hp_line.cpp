@@ -15,9 +15,11 @@ HpLine::HpLine(Stage& stage, ui::Kit& kit, const Style& style, bool own, double 
     : View(stage, kit), line_width_(0.07 * W), stub_(style.hp_line_stub), liveStart_(liveStart) {
   const double length = std::floor(line_width_) + stub_;
   const Rect bar{-length / 2, 0, length, 0.005 * H};
-  add_rect(bar, Color::red)->set_stroke(style.hp_line_outline, Color::black);
+  const double outline = style.hp_line_outline;
+  add_rect(Rect::around(bar.centre(), {bar.width + 2 * outline, bar.height + 2 * outline}), Color::black);
+  add_rect(bar, Color::red);
   hpGreen_ = add_rect(bar, own ? own_fill : enemy_fill);
-  hpGreen_->set_stroke(style.hp_line_outline, Color::black).set_anchor(Anchor::top_left);
+  hpGreen_->set_anchor(Anchor::top_left);
 }
 
 // A unit that is healed beyond its full health has a longer bar, though never one longer than the screen.

@@ -53,6 +53,10 @@ void ResultPanel::pass_level(double share, Millis time, Millis second_time, Acti
   });
 }
 
+double ResultPanel::width_of(const std::string& text, double size) const {
+  return Text(stage(), text, size).width();
+}
+
 void ResultPanel::loop_sound(const core::Sound& sound) const {
   sounds_.play_sound_new({sound, core::interface_channel, core::endlessly});
 }

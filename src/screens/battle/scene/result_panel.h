@@ -24,6 +24,8 @@ class ResultPanel : public ui::View {
   // Fills the bar in `time`, calls `on_full`, and fills it again from nothing to `share` in `second_time`.
   void pass_level(double share, Millis time, Millis second_time, Action on_full, Action on_arrival = {});
 
+  double width_of(const std::string& text, double size) const;
+
   void loop_sound(const core::Sound& sound) const;
   // Takes the skip layer away, and rings the closing sound in place of the counting one.
   void end_counting();

@@ -1,0 +1,212 @@
+// The player's side of a duel: the hand, the queue, the auto button, magic and the scrolling field.
+#include "screens/battle/scripted_duel.h"
+
+namespace quorin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Cards : public ScriptedDuel {
+ protected:
+  battle::MagicCard& magic(int place) const { return *duel().magic_stack->places().at(place); }
+  void hold(const Node& card, Point to) {
+    phone.finger(Phase::began, centre_of(card));
+    phone.finger(Phase::moved, to);
+  }
+
+  const Point upper{W / 2, 0.3 * H};
+  const Point lower{W / 2, H / 2};
+};
+
+TEST_F(Cards, AWarriorCardLightsTheRoadUnderItAndIsPlayedThere) {
+  start();
+  const Point home = card(1).position();
+  const Point fourth_slot = card(4).position();
+
+  hold(card(1), upper);
+  EXPECT_TRUE(field().road(1).lit() && !field().road(2).lit());
+  phone.finger(Phase::moved, {W / 6 - 1, H / 2});
+  EXPECT_FALSE(field().road(1).lit() || field().road(2).lit());
+  phone.finger(Phase::ended, {W / 6 - 1, H / 2});
+  EXPECT_EQ(card(1).position(), home);
+  hold(card(1), upper);
+  phone.finger(Phase::cancelled, upper);
+  EXPECT_EQ(card(1).position(), home);
+  EXPECT_THAT(phone.sent<request::MakeWarrior>(), IsEmpty());
+
+  play(1, upper);
+  play(3, lower);
+  EXPECT_THAT(phone.sent<request::MakeWarrior>(),
+              ElementsAre(FieldsAre(10, 1, false), FieldsAre(30, 2, false)));
+  EXPECT_FALSE(field().road(2).lit());
+  EXPECT_THAT(hand(), ElementsAre(2, 4, 5, 6));
+  EXPECT_NEAR(card(2).y(), home.y, 0.01);
+  EXPECT_NEAR(card(6).y(), fourth_slot.y, 0.01);
+}
+
+TEST_F(Cards, ThreeWarriorsWaitAndOnlyTheBirthOfOnesOwnMakesRoom) {
+  start(opening(1, {swordsman, archer, goblin, hunter}));
+  for (int number = 1; number <= 4; ++number) play(number, upper);
+  EXPECT_THAT(phone.sent<request::MakeWarrior>(), SizeIs(3));
+  EXPECT_THAT(hand(), ElementsAre(4));
+  const double first_place = centre_of(*phone.find("cards/1/swordsman.png")).x;
+
+  phone.feed(reply::DoTouchCreateWarrior{unit(goblin, 2000, 1), now(), 10});
+  phone.feed(reply::DoTouchCreateWarrior{unit(swordsman, 1000, 1), now() + 2000, 10});
+  EXPECT_EQ(duel().warrior_in_stack(), 3);
+  world.run(2000);
+  EXPECT_EQ(duel().warrior_in_stack(), 2);
+  EXPECT_EQ(centre_of(*phone.find("cards/1/archer.png")).x, first_place);
+  play(4, upper);
+  EXPECT_THAT(hand(), IsEmpty());
+}
+
+TEST_F(Cards, ATurretCardWaitsOnItsSpotAndReturnsToItsOwnSlotWhenRefused) {
+  start();
+  const Point first_slot = card(1).position();
+  const Point spot = centre_of(field().spot(2));
+  play(2, {W / 2, 0.1 * H});
+  EXPECT_THAT(phone.sent<request::MakeTurret>(), IsEmpty());
+
+  hold(card(2), centre_of(field().spot(1)));
+  EXPECT_TRUE(phone.sees("turret_position_light.png"));
+  phone.finger(Phase::moved, spot);
+  phone.finger(Phase::ended, spot);
+  EXPECT_FALSE(phone.sees("turret_position_light.png"));
+  play(1, {0.9 * W, 0.2 * H});
+  EXPECT_EQ(card(2).position(), spot);
+  phone.feed(reply::DoTouchCreateTurret{{false, 2, {.player_id = 1}}});
+  EXPECT_NEAR(card(2).y(), first_slot.y, 0.01);
+
+  play(2, centre_of(field().spot(2)));
+  EXPECT_THAT(phone.sent<request::MakeTurret>(),
+              ElementsAre(FieldsAre(20, 2, 2, false), FieldsAre(20, 2, 2, false)));
+  phone.feed(reply::DoTouchCreateTurret{{true, 2, unit(watchtower, 100, 2)}, now() + 3000});
+  EXPECT_THAT(hand(), ElementsAre(3, 4, 5, 6));
+  EXPECT_TRUE(phone.sees("tower_build_ready.png"));
+  EXPECT_FALSE(field().spot(2).is_free());
+  world.run(3000);
+  EXPECT_FALSE(phone.sees("tower_build_ready.png"));
+  EXPECT_TRUE(phone.sees("units/1/watchtower.png"));
+
+  play(6, centre_of(*duel().troops().turrets.at(100)) + Point{0, 0.07 * W});
+  EXPECT_THAT(phone.sent<request::MakeTurret>(), testing::Not(testing::Contains(FieldsAre(60, 2, 6, false))));
+}
+
+TEST_F(Cards, AutoPlayBuildsFirstThenQueuesAndNeverPlaysACardTwice) {
+  start(opening(1, {swordsman, watchtower, archer, goblin, hunter}));
+  for (int press = 0; press < 5; ++press) phone.tap("auto_on.png");
+
+  const auto turrets = phone.sent<request::MakeTurret>();
+  ASSERT_THAT(turrets, ElementsAre(FieldsAre(20, testing::_, 2, true)));
+  EXPECT_FALSE(field().spot(turrets[0].position_id).is_free());
+  const auto by_auto = [](int card_id) { return FieldsAre(card_id, testing::AnyOf(1, 2), true); };
+  EXPECT_THAT(phone.sent<request::MakeWarrior>(), ElementsAre(by_auto(10), by_auto(30), by_auto(40)));
+
+  phone.feed(reply::DoTouchCreateTurret{{false, 2, {.player_id = 1}}});
+  phone.tap("auto_on.png");
+  EXPECT_THAT(phone.sent<request::MakeTurret>(), SizeIs(1));
+  EXPECT_THAT(hand(), ElementsAre(2, 5));
+}
+
+TEST_F(Cards, ACardHeldAtAnEdgeScrollsTheFieldButNotAtTheEdgeItCameFrom) {
+  start();
+  const Node& scroll = *field().scroll;
+  hold(card(1), {W - 5, H / 3});
+  world.run(1500);
+  EXPECT_EQ(scroll.x(), -W);
+  phone.finger(Phase::cancelled, {});
+
+  hold(card(1), {20, H / 3});
+  world.run(500);
+  EXPECT_EQ(scroll.x(), -W);
+  phone.finger(Phase::moved, upper);
+  phone.finger(Phase::moved, {20, H / 3});
+  world.run(200);
+  phone.finger(Phase::moved, upper);
+  world.run(500);
+  EXPECT_NEAR(scroll.x(), -0.7 * W, 1);
+}
+
+TEST_F(Cards, ASwipeMovesTheFieldWithItsBackdropsAndCoastsWithinTheEnds) {
+  start();
+  const Node& scroll = *field().scroll;
+  phone.drag(upper, upper + Point{200, 0});
+  EXPECT_EQ(scroll.x(), 0);
+
+  phone.drag(upper, upper - Point{300, 0}, 200);
+  const double let_go_at = scroll.x();
+  world.run(2000);
+  EXPECT_LT(scroll.x(), let_go_at - 50);
+  EXPECT_DOUBLE_EQ(field().child(1).x(), scroll.x() / 15);
+  EXPECT_DOUBLE_EQ(field().child(2).x(), scroll.x() * 0.4);
+
+  phone.drag({0.9 * W, upper.y}, {0.2 * W, upper.y}, 800);
+  world.run(2000);
+  EXPECT_GT(scroll.x(), -W);
+  EXPECT_LT(scroll.x(), -0.95 * W);
+}
+
+TEST_F(Cards, SingleMagicIsCastOnlyOnALivingUnitOfItsSide) {
+  start();
+  const auto still = [](protocol::UnitRecord record) { return record.speed = 0, record; };
+  const auto& own = add_warrior(still(unit(swordsman, 1000, 1, 100)));
+  const auto& enemy = add_warrior(still(unit(goblin, 2000, 1, 300)));
+  const auto& corpse = add_warrior(still(unit(goblin, 2001, 1, 500)));
+  phone.feed(reply::GetDamage{{{2001, 0}}});
+  const Point home = magic(1).position();
+
+  for (const auto* wrong : {&own, &corpse}) {
+    phone.drag(home, centre_of(wrong->sprite()));
+    EXPECT_EQ(magic(1).position(), home);
+  }
+  hold(magic(1), {W / 2, 10});
+  EXPECT_TRUE(enemy.aura().showing() && !own.aura().showing());
+  phone.finger(Phase::moved, centre_of(enemy.sprite()));
+  EXPECT_EQ(enemy.aura().color(), Color::red);
+  phone.finger(Phase::ended, centre_of(enemy.sprite()));
+
+  EXPECT_THAT(phone.sent<request::MakeMagic>(), ElementsAre(FieldsAre(fireball, 2000)));
+  EXPECT_FALSE(enemy.aura().showing());
+  world.run(400);
+  EXPECT_FALSE(phone.sees("magic/fireball.png"));
+}
+
+TEST_F(Cards, MassMagicNeedsSomeoneToActOnAndTheAnswerChangesThem) {
+  start();
+  const Point home = magic(3).position();
+  const auto& own = add_warrior(unit(swordsman, 1000, 1));
+  phone.drag(home, upper);
+  const auto& enemy = add_warrior(unit(goblin, 2000, 2, 600));
+  hold(magic(3), {W / 2, 0.76 * H});
+  EXPECT_TRUE(enemy.aura().showing() && !own.aura().showing());
+  phone.finger(Phase::ended, {W / 2, 0.76 * H});
+  EXPECT_FALSE(enemy.aura().showing());
+  EXPECT_THAT(phone.sent<request::MakeMagic>(), IsEmpty());
+
+  phone.drag(home, {W / 2, 0.75 * H});
+  EXPECT_THAT(phone.sent<request::MakeMagic>(), ElementsAre(FieldsAre(frost, std::nullopt)));
+  const int speed = enemy.speed;
+  phone.feed(reply::MakeMagicRequest{
+      .id = frost, .parameter = "speed", .index_of_damage = -1, .units = {{2000, -12}, {2999, -12}}});
+  EXPECT_EQ(enemy.speed, speed - 12);
+  EXPECT_THAT(phone.user().used_magic, ElementsAre(frost));
+  EXPECT_EQ(heard("shot_magic_3.mp3"), 2);
+  EXPECT_TRUE(phone.sees("magic_effects/speed-.png"));
+  world.run(2100);
+  EXPECT_FALSE(phone.sees("magic_effects/speed-.png"));
+
+  const auto& turret = add_turret(unit(watchtower, 100, 1));
+  const int radius = turret.radius;
+  phone.feed(reply::MakeMagicRequest{.id = far_sight,
+                                     .parameter = "radius",
+                                     .target_type = protocol::UnitType::turret,
+                                     .units = {{100, 70}}});
+  EXPECT_EQ(turret.radius, radius + 70);
+}
+
+}  // namespace
+}  // namespace quorin::test

@@ -1,0 +1,195 @@
+// The course of a duel: the wait, the clock, the verdict and the result page.
+#include "app/session.h"
+#include "screens/battle/result_page.h"
+#include "screens/battle/scripted_duel.h"
+
+namespace quorin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class Course : public ScriptedDuel {
+ protected:
+  using ScriptedDuel::ScriptedDuel;
+
+  const battle::ResultPanel& page() const {
+    return dynamic_cast<const battle::ResultPanel&>(*phone.find("back_line.png")->parent()->parent());
+  }
+  bool searching() const { return phone.sees(phone.text("battle", "searching_for_player")); }
+};
+
+TEST_F(Course, TheWaitOutlastsStrayMessagesAndABadMapAndEndsWithTheOpponent) {
+  phone.feed(opening());
+  phone.feed(victory());
+  EXPECT_FALSE(phone.session().battles.battle() || phone.sees("win.png"));
+
+  ask_for_battle(phone, 2, 4);
+  EXPECT_THAT(phone.sent<request::MakeRequest>(),
+              ElementsAre(FieldsAre(protocol::BattleType::campaign, 4, 0)));
+  EXPECT_FALSE(searching());
+  phone.feed(reply::DoTouchCreateWarrior{unit(goblin, 2000, 1), now()});
+  auto lost = opening();
+  lost.map.type = 7;
+  phone.feed(lost);
+  phone.feed(opening(3));
+  EXPECT_THAT(phone.take_errors(), ElementsAre("set_oponent", "set_oponent"));
+  EXPECT_TRUE(phone.sees("tips_bg.png"));
+
+  phone.feed(opening());
+  EXPECT_FALSE(phone.sees("tips_bg.png") || phone.sees("loader_85.png"));
+  EXPECT_EQ(phone.user().in_battle_id, 77);
+  EXPECT_THAT(duel().troops().men, IsEmpty());
+}
+
+TEST_F(Course, ASearchThatIsStillGoingOnIsNotAskedForAgain) {
+  phone.user().in_battle_id = 77;
+  phone.user().battle_status = 0;
+  phone.session().battles.check_in_battle_flag();
+  EXPECT_TRUE(searching());
+  EXPECT_THAT(phone.sent<request::MakeRequest>(), IsEmpty());
+}
+
+TEST_F(Course, TheClockStartsLowerAfterAReEntryAndStopsAtZero) {
+  auto message = opening();
+  message.reconnect_time = 297;
+  start(message);
+  EXPECT_TRUE(phone.sees("05:00"));
+  world.run(1000);
+  EXPECT_TRUE(phone.sees("00:02"));
+  world.run(4000);
+  EXPECT_TRUE(phone.sees("00:00"));
+  EXPECT_EQ(duel().clock->seconds_fought(), 300);
+}
+
+TEST_F(Course, TheVerdictClosesTheQuestionTakesTheHeldCardAndBlocksTheField) {
+  start();
+  phone.press_back();
+  phone.answer(ui::Answer::cancel);
+  const Point home = card(1).position();
+  phone.finger(Phase::began, home);
+  phone.finger(Phase::moved, {W / 2, H / 4});
+  phone.press_back();
+  phone.feed(reply::EndOfBattle{true, 55});
+
+  EXPECT_TRUE(phone.sees("victory.png"));
+  EXPECT_FALSE(phone.reads(phone.text("popup", "really_surrender")) || phone.sees("flag.png"));
+  EXPECT_EQ(card(1).position(), home);
+  phone.finger(Phase::ended, {W / 2, H / 4});
+  play(1, {W / 2, H / 4});
+  phone.tap("auto_on.png");
+  phone.press_back();
+  EXPECT_FALSE(phone.sees("bg_pop_up.png"));
+  EXPECT_THAT(phone.sent<request::MakeWarrior>(), IsEmpty());
+  EXPECT_THAT(phone.sent<request::MakeTurret>(), IsEmpty());
+  EXPECT_THAT(phone.sent<request::Surrender>(), IsEmpty());
+}
+
+TEST_F(Course, TheResultIsRecordedAndCountedAndLeavesNothingOfTheBattle) {
+  const protocol::Header before = phone.user().header;
+  auto message = opening();
+  message.reconnect_time = 90;
+  start(message);
+  phone.feed(reply::DoTouchCreateWarrior{unit(goblin, 2000, 1), now() + 3000});
+  world.run(1000);
+  phone.feed(reply::EndOfBattle{true});
+  phone.feed(victory());
+  phone.feed(victory());
+
+  const protocol::Header& after = phone.user().header;
+  EXPECT_THAT(
+      (std::tuple{after.level, after.current_exp, after.max_exp, after.silver, after.gold, after.rating}),
+      FieldsAre(3, 150, 200, 935, 7, 1020));
+  EXPECT_THAT((std::tuple{after.win - before.win, after.lost - before.lost,
+                          after.time_in_battle - before.time_in_battle}),
+              FieldsAre(1, 0, 91));
+  EXPECT_EQ(phone.user().max_cards_in_deck, 9);
+  EXPECT_FALSE(phone.user().in_battle() || phone.sees("auto_on.png"));
+  EXPECT_FALSE(phone.reads(phone.text("battle", "exp_txt")));
+
+  world.run(3000);
+  for (const char* figure : {"135", "42", "14", "26", "31"}) EXPECT_TRUE(phone.sees(figure)) << figure;
+  EXPECT_TRUE(phone.reads("01 :"));
+  EXPECT_NEAR(page().bar_fill(), 0.75, 1e-9);
+  EXPECT_EQ(heard("exp-finish_1.mp3"), 1);
+  EXPECT_EQ(heard("enemy_born_2.mp3"), 0);
+  phone.press_back();
+  EXPECT_FALSE(phone.sees("bg_pop_up.png"));
+
+  phone.tap("add_to_friends.png");
+  ASSERT_THAT(phone.sent<request::AddToFriends>(), SizeIs(1));
+  EXPECT_EQ(phone.sent<request::AddToFriends>()[0].friend_id, 55);
+  EXPECT_FALSE(phone.sees("win.png"));
+  phone.press_back();
+  EXPECT_TRUE(phone.sees("bg_pop_up.png"));
+}
+
+TEST_F(Course, ANewLevelFillsTheBarTwiceAndATapSkipsToTheEnd) {
+  auto result = victory();
+  result.level = 4;
+  result.current_exp = 30;
+  result.old_exp = -30;
+  result.max_exp = 300;
+  result.cur_max_exp = 30;
+
+  for (const bool skips : {false, true}) {
+    start();
+    phone.feed(result);
+    EXPECT_TRUE(phone.sees("3"));
+    if (skips) phone.tap({5, 5});
+    else world.run(2800);
+    EXPECT_TRUE(phone.sees("4") && phone.sees("135") && phone.sees("00"));
+    EXPECT_FALSE(page().counting());
+    world.run(2000);
+    EXPECT_NEAR(page().bar_fill(), 0.1, 1e-9);
+    phone.tap("continue_btn.png");
+  }
+  EXPECT_EQ(heard("exp-finish_1.mp3"), 2);
+}
+
+class Looks : public testing::WithParamInterface<Display>, public Course {
+ protected:
+  Looks() : Course(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(Battle, Looks, testing::ValuesIn(every_display()));
+
+TEST_P(Looks, EveryScreenOfADuel) {
+  ask_for_battle(phone);
+  EXPECT_TRUE(searching());
+  phone.screenshot("battle_waiting");
+
+  auto message = opening(phone.display.language == "en" ? 1 : 2);
+  message.oponent_login = "Morgana the Ever Victorious of the North";
+  message.current_health = 700;
+  phone.feed(message);
+  const int own = message.player_id;
+  const auto from_own_end = [&](int index) { return own == 1 ? index : field().road(1).length() - index; };
+  add_warrior(unit(swordsman, own * 1000, 1, from_own_end(250)));
+  add_warrior(unit(archer, (3 - own) * 1000, 2, from_own_end(550)));
+  phone.feed(reply::DoTouchCreateTurret{
+      {true, 6, unit(watchtower, own * 100, own == 1 ? 1 : field().spot_count())}, now()});
+  play(1, {W / 2, H / 4});
+  phone.finger(Phase::began, centre_of(card(3)));
+  phone.finger(Phase::moved, {0.7 * W, 0.6 * H});
+  world.run(600);
+  phone.screenshot("battle_field");
+
+  phone.feed(reply::EndOfBattle{own == 1});
+  world.run(500);
+  phone.screenshot("battle_verdict");
+  auto result = victory();
+  result.win = own == 1;
+  phone.feed(result);
+  phone.tap({5, 5});
+  phone.screenshot("battle_result");
+
+  const Rect panel = phone.find(result.win ? "win.png" : "lose.png")->screen_bounds();
+  EXPECT_LT(phone.find("42")->screen_bounds().right(),
+            phone.find(phone.text("battle", "enemy_losses_txt") + " ")->screen_bounds().left());
+  EXPECT_LT(phone.find("26")->screen_bounds().right(), panel.right());
+}
+
+}  // namespace
+}  // namespace quorin::test
