@@ -9,6 +9,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-restrict) # GCC 12 sees an overlap in every "text" + std::string.
+  add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>) # And, when it optimises, an unset pointer in an empty Handle.
 endif()
 
 # Linked by every floor. Build tools, such as the art baker, leave it out and stay fast.

@@ -63,7 +63,7 @@ void Battles::set_oponent(const protocol::reply::SetOponent& start) {
   if (!tips_main_group_) return;
   if (start.battle_id) USER_.in_battle_id = start.battle_id;
   battle_ = kit_.scene().add<Battle>(game_, start);
-  if (kit_.popups.pop_up_box) kit_.popups.pop_up_box->to_front();
+  raise_popup();
   hide_tips();
   screens_.entry->remove_bg();
 }
@@ -80,6 +80,7 @@ void Battles::win_calculation(const protocol::reply::WinCalculation& result) {
   hide_battle();
   screens_.entry->create_bg();
   kit_.scene().add<ResultPage>(game_, result, seconds_fought);
+  raise_popup();
   kit_.back_key.android_key_flag = true;
 }
 
@@ -97,6 +98,11 @@ void Battles::make_battle_requset(BattleType battle_type, int company_level) try
       protocol::request::MakeRequest{battle_type, company_level, USER_.in_battle_id.value_or(0)});
 } catch (...) {
   errors_.report("make_battle_requset");
+}
+
+// A question that is open must not be buried under a screen that the server has brought on.
+void Battles::raise_popup() const {
+  if (kit_.popups.pop_up_box) kit_.popups.pop_up_box->to_front();
 }
 
 void Battles::hide_tips() {

@@ -27,6 +27,7 @@ class Battles : public ui::BattleScreens, ui::Feature {
  private:
   void make_battle_stage(protocol::BattleType battle_type);
   void make_battle_requset(protocol::BattleType battle_type, int company_level);
+  void raise_popup() const;
   void hide_tips();
   void hide_battle();
 
