@@ -1,0 +1,32 @@
+// The arrow with which a tour points at things.
+#pragma once
+
+#include "ui/kit.h"
+
+namespace quorin::ui {
+
+// May lie in any group that is neither scaled nor turned. Hidden until it points.
+class TourArrow : public Image {
+ public:
+  // Each is the picture's rotation.
+  enum class Pointing { down = 0, left = 90, up = 180, right = -90 };
+
+  // `size` is a fraction of the screen's width.
+  TourArrow(Stage& stage, Kit& kit, double size = 0.1);
+
+  // Stands still, with its tip at the edge of `target`, an area of the screen.
+  void stand_at(const Rect& target, Pointing pointing);
+  // The same, but swings back by half its length and forth again, while `flashing` flashes.
+  void point_at(const Rect& target, Pointing pointing, const Handle<Node>& flashing = {});
+  // Shows a swipe: crosses the screen from one x to another at height `y`, again and again.
+  void sweep(double from_x, double to_x, double y);
+  void put_away();
+
+ private:
+  void appear(Point on_screen, Pointing pointing);
+
+  Hints& hints_;
+  const double length_;
+};
+
+}  // namespace quorin::ui
