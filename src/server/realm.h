@@ -4,7 +4,7 @@
 #include "server/battle/arena.h"
 #include "server/community/community.h"
 #include "server/connections.h"
-#include "server/holdings/holdings.h"
+#include "server/holdings/trade.h"
 #include "server/roster.h"
 
 namespace quorin::server {
@@ -20,6 +20,7 @@ struct Realm {
   Database db;
   Accounts accounts;
   Holdings holdings{db};
+  Trade trade{db, accounts, holdings};
   const Mailer mail;
   Connections connections;
 

@@ -67,6 +67,16 @@ bool serve_account(const Call& call) {
          call.on<request::EditorTutorialEnd>(end_tours);
 }
 
+bool serve_trade(const Call& call) {
+  const auto serve = [&](const auto& request) {
+    for (const auto& reply : call.realm.trade.serve(call.connection.player, request))
+      call.connection.send(reply);
+  };
+  return call.on<request::SaveDeck, request::SaveMagic, request::PreloadUpgradeCard, request::UpgradeCard,
+                 request::BuyCard, request::BuyMagic, request::SaleCard, request::ExchGold, request::AddGold>(
+      serve);
+}
+
 }  // namespace
 
 void route(Realm& realm, Connection& connection, const protocol::Message& message) {
@@ -77,7 +87,8 @@ void route(Realm& realm, Connection& connection, const protocol::Message& messag
   }
   if (serve_anyone(call)) return;
   if (connection.player == 0) throw protocol::Error("nobody is logged in");
-  const bool served = serve_account(call) || realm.arena.handle(connection.player, message) ||
+  const bool served = serve_account(call) || serve_trade(call) ||
+                      realm.arena.handle(connection.player, message) ||
                       realm.community.handle(connection.player, message);
   if (!served) throw protocol::Error("there is no such request");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "protocol/error.h"
 #include "server/holdings/records.h"
 
 namespace quorin::server {
@@ -97,6 +98,44 @@ void Holdings::add_magic(int player, int kind, int count) {
           kind, count);
 }
 
+std::optional<Copy> Holdings::find_card(int player, int real_id) {
+  Rows row =
+      db_.query("SELECT kind, level, in_deck FROM cards WHERE player = ? AND real_id = ?", player, real_id);
+  if (!row.next()) return std::nullopt;
+  return Copy{real_id, row.number(0), row.number(1), row.number(2) != 0};
+}
+
+void Holdings::set_level(const Copy& copy, int level) {
+  db_.run("UPDATE cards SET level = ? WHERE real_id = ?", level, copy.real_id);
+}
+
+void Holdings::remove_card(const Copy& copy) {
+  db_.run("DELETE FROM cards WHERE real_id = ?", copy.real_id);
+}
+
+void Holdings::save_deck(int player, const std::vector<int>& real_ids) {
+  Transaction transaction(db_);
+  db_.run("UPDATE cards SET in_deck = 0 WHERE player = ?", player);
+  for (const int real_id : real_ids) {
+    if (db_.run("UPDATE cards SET in_deck = 1 WHERE player = ? AND real_id = ?", player, real_id) == 0)
+      throw protocol::Error("the deck holds a card that is not owned");
+  }
+  transaction.commit();
+}
+
+void Holdings::save_magic(int player, const std::vector<int>& kinds) {
+  Transaction transaction(db_);
+  db_.run(
+      "UPDATE magic_stock SET count = count + (SELECT count(*) FROM magic_places "
+      "WHERE player = ?1 AND kind = magic_stock.kind) WHERE player = ?1",
+      player);
+  db_.run("DELETE FROM magic_places WHERE player = ?", player);
+  for (const int kind : kinds) {
+    if (!place_magic(player, kind)) throw protocol::Error("the magic is not in stock, or has no place");
+  }
+  transaction.commit();
+}
+
 void Holdings::spend_magic(int player, int kind) {
   db_.run(
       "DELETE FROM magic_places WHERE player = ?1 AND place = "
@@ -104,16 +143,17 @@ void Holdings::spend_magic(int player, int kind) {
       player, kind);
 }
 
-void Holdings::place_magic(int player, int kind) {
+bool Holdings::place_magic(int player, int kind) {
   for (int place = 1; place <= protocol::MagicArray::places; ++place) {
     if (db_.number("SELECT kind FROM magic_places WHERE player = ? AND place = ?", player, place) != 0)
       continue;
-    if (db_.run("UPDATE magic_stock SET count = count - 1 WHERE player = ? AND kind = ? AND count > 0",
-                player, kind) == 1) {
-      db_.run("INSERT INTO magic_places VALUES (?, ?, ?)", player, place, kind);
-    }
-    return;
+    const bool in_stock =
+        db_.run("UPDATE magic_stock SET count = count - 1 WHERE player = ? AND kind = ? AND count > 0",
+                player, kind) == 1;
+    if (in_stock) db_.run("INSERT INTO magic_places VALUES (?, ?, ?)", player, place, kind);
+    return in_stock;
   }
+  return false;
 }
 
 }  // namespace quorin::server

@@ -6,10 +6,17 @@
 
 namespace quorin::server {
 
+struct Copy {
+  int real_id = 0;
+  int kind = 0;
+  int level = 1;
+  bool in_deck = false;
+};
+
 class Holdings {
  public:
   // More would not fit the login reply's frame.
-  static constexpr int most_cards = 90;
+  static constexpr int most_cards = 125;
 
   // Creates its tables where they are missing.
   explicit Holdings(Database& db);
@@ -21,10 +28,19 @@ class Holdings {
   std::optional<int> add_card(int player, int kind, int level);
   void add_magic(int player, int kind, int count);
 
+  // Nothing unless the player owns that copy.
+  std::optional<Copy> find_card(int player, int real_id);
+  void set_level(const Copy& copy, int level);
+  void remove_card(const Copy& copy);
+
+  // Each throws, and changes nothing, when it names what the player does not own.
+  void save_deck(int player, const std::vector<int>& real_ids);
+  void save_magic(int player, const std::vector<int>& kinds);
+
   // Uses up the first card of that kind in the deck's places.
   void spend_magic(int player, int kind);
-  // Moves one from the stock into the first empty place, if there are both.
-  void place_magic(int player, int kind);
+  // Moves one from the stock into the first empty place, if there are both; whether there were.
+  bool place_magic(int player, int kind);
 
  private:
   Database& db_;
