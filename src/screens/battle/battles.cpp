@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "player/magic.h"
 #include "screens/battle/battle.h"
 #include "screens/battle/map_viewer.h"
 #include "screens/battle/result_page.h"
@@ -114,6 +115,7 @@ void Battles::hide_battle() try {
   if (battle_) battle_->close_surrender_question();
   battle_.remove();
   hide_tips();
+  player::magic::rebild_after_battle(USER_, USER_.used_magic);
   USER_.used_magic.clear();
 } catch (...) {
   errors_.report("hide_battle");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "player/magic.h"
 
 namespace quorin::battle {
 namespace {
@@ -28,6 +29,7 @@ MagicPlay::MagicPlay(const ui::Game& game, MagicStack& cards, const Troops& troo
 
 void MagicPlay::make_magic_request(const protocol::reply::MakeMagicRequest& answer) try {
   game_.USER.used_magic.push_back(answer.id);
+  if (answer.delete_magic) player::magic::remove_magic_card(game_.USER, answer.id);
 
   const std::string effect = effect_name(answer.parameter, answer.index_of_damage, answer.target_type);
   for (const auto& [target_id, damage] : answer.units) {

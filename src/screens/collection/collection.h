@@ -11,6 +11,7 @@ class Collection : public ui::CollectionScreens, ui::Feature {
   using Feature::Feature;
 
   void show_editor() override {}
+  void update_user_cards_array(const protocol::reply::BuyCard& purchase) override;
 };
 
 }  // namespace quorin::collection

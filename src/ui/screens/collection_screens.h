@@ -1,6 +1,10 @@
 // What the deck editor offers the other features.
 #pragma once
 
+namespace quorin::protocol::reply {
+struct BuyCard;
+}
+
 namespace quorin::ui {
 
 class CollectionScreens {
@@ -8,6 +12,11 @@ class CollectionScreens {
   virtual ~CollectionScreens() = default;
 
   virtual void show_editor() = 0;
+  // Takes in a purchase: shows the new money, adds the card or the magic, and redraws an open editor.
+  virtual void update_user_cards_array(const protocol::reply::BuyCard& purchase) = 0;
+
+  // The next opening of the editor starts its tour.
+  bool get_begin_editor_tutorial = false;
 };
 
 }  // namespace quorin::ui

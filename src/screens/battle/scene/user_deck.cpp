@@ -5,20 +5,12 @@
 #include <algorithm>
 
 #include "maps/cell.h"
+#include "ui/card_face.h"
 
 namespace quorin::battle {
 namespace {
 
 constexpr double slot_pitch = 1.1;  // In card heights.
-
-void card_level_image(Group& card, const Image& face, const protocol::HandCard& record) {
-  const auto badge = card.add_image(fmt::format("images/game/editor/levels_images/{}/{}/{}.png", record.deck,
-                                                static_cast<int>(record.c_type), record.level));
-  const Size size = badge->natural_size();
-  badge->set_scale(std::max(0.35, face.width() / 4 / size.width),
-                   std::max(0.35, face.width() / 4 / size.height));
-  badge->place(Anchor::top_left, face.bounds().left() - badge->width() / 6, face.bounds().top());
-}
 
 }  // namespace
 
@@ -26,7 +18,7 @@ Card::Card(Stage& stage, ui::Kit& kit, Battlefield& field, UserDeck& deck, const
            int number_in_deck, double room)
     : DraggedCard(stage, kit, field), record(card), number(number_in_deck), deck_(deck) {
   const auto image = add_image(picture());
-  card_level_image(*this, *image, record);
+  ui::card_level_image(*this, *image, record.deck, static_cast<int>(record.c_type), record.level);
   if (const auto share = field.style.hand_card_width) set_scale(*share * W / image->width());
   else fill_hand(room);
   centre_on_pictures();

@@ -1,0 +1,34 @@
+// The bookkeeping of the player's warrior and turret cards.
+//
+// The working copy and the saved copy list the same cards at the same indexes, and differ only in which are
+// marked as in the deck. After each operation `card_repeat` and `count_in_deck` match the cards in both.
+#pragma once
+
+#include "player/user.h"
+#include "protocol/editor.h"
+
+namespace quorin::player {
+
+inline constexpr int max_card_level = 10;
+
+// Where a copy is in the collection.
+std::optional<std::size_t> index_of_card(const User& USER, int real_id);
+
+// Before the copies of its kind and level, or else where `avail` and `weight` put it.
+void added_new_card_to_editor_cards_array(User& USER, const protocol::CardRecord& card);
+void delete_one_card_from_array(User& USER, std::size_t index);
+// Gives a copy the level and the figures of `record`. It keeps its identity, its place and its deck marks.
+void rebild_one_card_array(User& USER, std::size_t index, const protocol::CardRecord& record);
+// One copy is spent, and the other becomes `result` and moves to its new place. Either may be gone already.
+void combine_cards(User& USER, int survivor_id, int spent_id, const protocol::CardRecord& result);
+
+// Moves a card into or out of the deck, in the working copy alone.
+void save_card_deck_client(User& USER, std::size_t index, bool in_deck);
+
+// These two commit the whole working copy, and give the request that tells the server.
+[[nodiscard]] protocol::request::SaveDeck save_cards(User& USER);
+[[nodiscard]] protocol::request::SaveMagic save_magic(User& USER);
+// Reverts the whole working copy.
+void no_save(User& USER);
+
+}  // namespace quorin::player

@@ -1,0 +1,49 @@
+// Cards in pages that a swipe turns, between two arrows that say whether there are more.
+#pragma once
+
+#include "ui/card_face.h"
+#include "ui/pager.h"
+
+namespace quorin::collection {
+
+// Like Node::on_release, but the touch that ends a swipe picks nothing.
+Listener on_pick(ui::Kit& kit, Node& control, Action action);
+
+// Its coordinates are the screen's.
+class PagedGrid : public ui::View {
+ public:
+  // Of the screen's height, before the page's scale.
+  static constexpr double card_height = 0.465;
+  static constexpr double small_card_height = 0.4;
+  static constexpr double page_scale = 0.74 * 0.95;
+
+  // Two rows of five or six cards in the middle of the panel.
+  PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel);
+  // One row of small cards, as many as fit, from `top` down.
+  PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top);
+
+  // Where the upper of two rows begins.
+  static double top_of_rows(const Rect& panel, double H);
+
+  // Puts a bare picture into the next cell. The first one decides how many make a row.
+  Handle<ui::CardFace> add_tile(std::string_view picture);
+  const std::vector<Handle<ui::CardFace>>& tiles() const { return tiles_; }
+
+  ui::Pager& pager() const { return *pager_; }
+
+ private:
+  PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top, int rows);
+  void create_sliding_rows(double y);
+  int columns_for(double tile_width) const;
+
+  const Rect panel_;
+  const double top_;
+  const int rows_;
+  const double tile_height_;
+  int columns_ = 0;
+  Handle<ui::Pager> pager_;
+  Handle<Group> last_page_;
+  std::vector<Handle<ui::CardFace>> tiles_;
+};
+
+}  // namespace quorin::collection

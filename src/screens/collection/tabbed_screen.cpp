@@ -1,0 +1,81 @@
+#include "screens/collection/tabbed_screen.h"
+
+#include "screens/collection/paged_grid.h"
+
+namespace quorin::collection {
+namespace {
+
+constexpr Color backdrop{0, 0, 100, 125};
+constexpr double tab_height = 0.77;  // Of the tab strip.
+constexpr double sub_tab_scale = 0.93;
+constexpr std::size_t decks_in_first_row = 4;
+
+}  // namespace
+
+TabbedScreen::TabbedScreen(Stage& stage, ui::Kit& kit)
+    : View(stage, kit),
+      tab_strip_(0.01 * W + 0.09 * H),
+      panel_{0.01 * W, kit.metrics.header_bg_height + tab_strip_, 0.98 * W,
+             H - kit.metrics.header_bg_height - 0.02 * W - 0.08 * H} {
+  add_rect({0, kit.metrics.header_bg_height, W, H}, backdrop)->swallow_touches();
+  add_image("images/game/main/lining.png", panel_);
+  content_ = add_group();
+
+  const double frame = 0.011 * W;
+  add_image("images/menu/main_bg/bottom.png", {frame, H - frame, W - 2 * frame, frame});
+  add_image("images/menu/main_bg/left.png", {0, 0, frame, H});
+  add_image("images/menu/main_bg/right.png", {W - frame, 0, frame, H});
+}
+
+Handle<TabRow> TabbedScreen::add_main_tabs(std::vector<std::string_view> names,
+                                           const std::function<void(int)>& on_choose) {
+  const TabRow::Look look{"images/game/shop", std::move(names), tab_height * tab_strip_, 1.0 / 6};
+  auto row = add<TabRow>(kit_, look, on_choose);
+  row->move_to(kit_.metrics.header_bg_height / 2, tab_line());
+  return row;
+}
+
+Handle<TabRow> TabbedScreen::add_sub_tabs(Group& parent, std::string_view folder,
+                                          std::vector<std::string_view> names, double from, double to,
+                                          const std::function<void(int)>& on_choose) {
+  const TabRow::Look look{folder, std::move(names), sub_tab_scale * tab_height * tab_strip_};
+  auto row = parent.add<TabRow>(kit_, look, on_choose);
+  if (row->width() > to - from) row->fit_width(to - from);
+  row->place(Anchor::bottom, (from + to) / 2, tab_line());
+  return row;
+}
+
+void TabbedScreen::add_close_button(const Action& on_close) {
+  close_button_ = ui::add_button(*this, "images/game/main/close");
+  close_button_->fit_width(0.1 * H).place(Anchor::bottom_right, panel_.right(), panel_.top() - 0.01 * H);
+  close_button_->on_click(on_close);
+  kit_.back_key.push(close_button_);
+
+  // A touch a little to the right of the button, or below it, counts too.
+  const Rect button = close_button_->bounds();
+  const Rect margin{button.centre().x, button.centre().y, button.width + W - panel_.width, tab_strip_};
+  add_rect(margin, Color::transparent)->on_release(on_close);
+  close_button_->to_front();
+}
+
+Handle<Group> add_deck_buttons(Group& parent, ui::Kit& kit, const Rect& panel,
+                               const std::vector<protocol::DeckRecord>& decks,
+                               const std::function<void(int)>& on_choose) {
+  auto buttons = parent.add_group();
+  const double gap = 0.01 * panel.width;
+  Point next{panel.left() + gap, panel.top()};
+  for (const protocol::DeckRecord& deck : decks) {
+    const auto button = buttons->add<ui::CardFace>(kit, "images/game/editor/decks/" + deck.file + ".png", 1);
+    button->image->fit_width(0.24 * panel.width);
+    button->draw_decks_buttons_text(deck);
+    if (deck.file != "0") on_pick(kit, *button, [on_choose, id = deck.id] { on_choose(id); });
+
+    if (buttons->size() == 1) next.y += 0.1 * button->height();
+    if (buttons->size() == decks_in_first_row + 1)
+      next = {panel.left() + gap, next.y + button->height() + gap};
+    next.x = button->move_to(next).bounds().right() + gap;
+  }
+  return buttons;
+}
+
+}  // namespace quorin::collection
