@@ -56,8 +56,8 @@ void Settings::save_volume() const {
 }
 
 void Settings::set_language(const std::string& language) {
+  host_.files.documents.write(language_file, language_of(language));
   language_ = language_of(language);
-  host_.files.documents.write(language_file, language_);
 }
 
 std::string Settings::read_or_create(const char* file, const std::string& initial) const {

@@ -20,7 +20,7 @@ class Settings {
   void set_volume(int volume);
   // Rewrites the volume file, if it exists. Throws when it cannot.
   void save_volume() const;
-  // Throws when the file cannot be written; the language changes all the same.
+  // Throws when the file cannot be written, and the language then stays as it is.
   void set_language(const std::string& language);
 
  private:

@@ -39,8 +39,10 @@ void Mixer::stop_all() {
   for (int channel = 1; channel <= Audio::channel_count; ++channel) stop(channel);
 }
 
-void Mixer::set_volume(int channel, double volume) const {
-  host_.audio.set_volume(checked(channel), std::clamp(volume, 0.0, 1.0));
+void Mixer::set_volume(int channel, double volume) {
+  volume = std::clamp(volume, 0.0, 1.0);
+  host_.audio.set_volume(checked(channel), volume);
+  volumes_[static_cast<std::size_t>(channel - 1)] = volume;
 }
 
 void Mixer::poll() {

@@ -28,7 +28,9 @@ class Mixer {
   int play(const std::shared_ptr<Sound>& sound, Playback playback);
   void stop(int channel);
   void stop_all();
-  void set_volume(int channel, double volume) const;
+  void set_volume(int channel, double volume);
+  // What the channel was last set to.
+  double volume(int channel) const { return volumes_.at(static_cast<std::size_t>(channel - 1)); }
 
   // Runs the completions that are due.
   void poll();
@@ -39,6 +41,7 @@ class Mixer {
 
   Host host_;
   std::array<Action, Audio::channel_count> completions_;
+  std::array<double, Audio::channel_count> volumes_{};
 };
 
 }  // namespace quorin::engine
