@@ -42,6 +42,16 @@ void add_entry(ReplyTable& f, entry::Entry& entry) {
 
 void add_hub(ReplyTable& f, hub::Hub& hub) {
   f.on<reply::RefreshMoney>([&hub](const auto& money) { hub.refresh_money(money); });
+  f.on(hub, &hub::Hub::create_account_response);
+  f.on(hub, &hub::Hub::hide_show_profile_response);
+  f.on(hub.clans, &hub::Clans::create_clan_response);
+  f.on(hub.clans, &hub::Clans::add_user2clan_response);
+  f.on(hub.clans, &hub::Clans::add_user2clan_2user_response);
+  f.on(hub.clans, &hub::Clans::get_clan_user_list_response);
+  f.on(hub.clans, &hub::Clans::get_clan_list_response);
+  f.on(hub.clans, &hub::Clans::delete_userFromClan_response);
+  f.on(hub.clans, &hub::Clans::delete_userFromClan_2user_response);
+  f.on(hub.clans, &hub::Clans::delete_clan_response);
 }
 
 // Without a running battle the reply is dropped.

@@ -37,6 +37,8 @@ struct Services {
 
   // The hub waits for the list of conversations only after the first login.
   bool neeed_loading_process = true;
+  // The campaign is introduced once in a run.
+  bool show_alert_in_company = false;
 };
 
 }  // namespace quorin::app

@@ -11,7 +11,9 @@ Session::Session(Services& s, Action get_new_main_stage)
       // The way in
       entry(game, s.identity, s.credentials),
       // The hub
-      hub(game, watchdog, s.neeed_loading_process),
+      hub(game, watchdog,
+          {s.settings, s.credentials, entry.sender.account_data, s.neeed_loading_process,
+           s.show_alert_in_company}),
       // The battle
       battles(game, watchdog),
       // The tutorial

@@ -1,11 +1,16 @@
 #include "screens/hub/hub.h"
 
+#include "core/credentials.h"
 #include "protocol/escape.h"
+#include "screens/hub/company_map.h"
 #include "screens/hub/hub_screen.h"
+#include "screens/hub/settings_overlay.h"
 #include "screens/hub/top_bar.h"
+#include "screens/hub/user_account.h"
 #include "ui/screens/battle_screens.h"
 #include "ui/screens/community_screens.h"
 #include "ui/screens/entry_screens.h"
+#include "ui/screens/shop_screens.h"
 #include "ui/watchdog.h"
 
 namespace quorin::hub {
@@ -77,7 +82,7 @@ void Hub::show_profile() try {
   menu_page_main_group_->create();
 
   loading_process_.remove();
-  if (neeed_loading_process_) {
+  if (borrowed_.neeed_loading_process) {
     loading_process_ = kit_.scene().add_rect(kit_.metrics.screen, Color::transparent);
     loading_process_->swallow_touches();
   }
@@ -91,7 +96,7 @@ void Hub::hide_profile() {
 }
 
 void Hub::end_loading_process() {
-  neeed_loading_process_ = false;
+  borrowed_.neeed_loading_process = false;
   loading_process_.remove();
 }
 
@@ -104,6 +109,61 @@ void Hub::log_out_listner() {
   kit_.popups.pop_up_menu({kit_.languages("popup", "confirm"),
                            kit_.languages("popup", "enter_account"),
                            {{Answer::ok, [this] { screens_.entry->log_out(); }}, {Answer::cancel}}});
+}
+
+void Hub::show_company() try {
+  company_.remove();
+  company_ = kit_.scene().add<CompanyClass>(game_);
+  company_->create(borrowed_.show_alert_in_company);
+} catch (...) {
+  errors_.report("show_company");
+}
+
+void Hub::show_settings() {
+  hide_settings();
+  settings_main_group_ = kit_.scene().add<SettingsOverlay>(game_, *this, borrowed_.settings);
+  settings_main_group_->create();
+}
+
+void Hub::hide_settings() {
+  settings_main_group_.remove();
+}
+
+void Hub::hide_show_profile_response(const protocol::reply::HideShowProfileResponse& reply) {
+  if (reply.result == true) {
+    refresh_money({.gold = reply.gold});
+    USER_.rating_on = reply.id == 1;
+    kit_.popups.notice("success", "successfully_changed_profile_visibility", [this] {
+      if (settings_main_group_) settings_main_group_->draw_clicker();
+    });
+  } else if (reply.result == false) {
+    kit_.popups.pop_up_menu({kit_.languages("popup", "not_enough_money"),
+                             kit_.languages("popup", "refill_account"),
+                             {{Answer::yes, [this] { screens_.shop->show_refil_popup(); }}, {Answer::no}}});
+  }
+}
+
+void Hub::show_user_account_stage() {
+  user_account_.remove();
+  user_account_ = kit_.scene().add<UserAccountClass>(game_, borrowed_.account_data);
+  user_account_->create_account_stage();
+}
+
+// The dialog, and the hub too, may have been closed since the request was sent.
+void Hub::create_account_response(const protocol::reply::CreateAccountResponse& reply) try {
+  if (!reply.result) {
+    kit_.popups.notice("error", "login_exists");
+    return;
+  }
+  update_header(reply.nick);
+  if (!reply.login.empty() && !reply.password.empty())
+    borrowed_.credentials.update_auto_config(reply.login, reply.password);
+  kit_.popups.notice("success", "successfully_created_your_account", [this] {
+    if (menu_page_main_group_) menu_page_main_group_->hide_registration_button();
+    if (user_account_) user_account_->close();
+  });
+} catch (...) {
+  errors_.report("UserAccountClass:create_account_response");
 }
 
 }  // namespace quorin::hub

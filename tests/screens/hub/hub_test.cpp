@@ -47,10 +47,16 @@ TEST_P(HubScreens, Open) {
   phone.log_in([](server::Account& account) {
     account.gain_experience(2600);
     account.silver = 12'480;
+    account.company_level = 8;
   });
   phone.session().hub.create_message_notification(3);
   world.run(600);
   phone.screenshot("hub");
+  for (const std::string screen : {"settings", "registration", "play_company"}) {
+    phone.tap(screen == "play_company" ? "main/play_company.png" : screen + ".png");
+    phone.screenshot("hub_" + screen);
+    phone.press_back();
+  }
 }
 
 }  // namespace

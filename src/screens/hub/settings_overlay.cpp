@@ -1,0 +1,198 @@
+#include "screens/hub/settings_overlay.h"
+
+#include <fmt/core.h>
+
+#include "core/settings.h"
+#include "engine/widgets/slider.h"
+#include "screens/hub/clans/clan_screens.h"
+#include "screens/hub/hub.h"
+#include "screens/hub/user_searching_menu.h"
+#include "ui/screens/community_screens.h"
+#include "ui/screens/entry_screens.h"
+
+namespace quorin::hub {
+namespace {
+
+const std::string folder = "images/game/settings";
+
+constexpr int row_count = 5;
+constexpr Color dimming{0, 0, 100, 125};
+constexpr Color other_language{80, 114, 143};
+
+// Shares of the screen's width.
+constexpr double slider_width = 0.23;
+constexpr double switch_width = 0.2;
+
+std::string percent(int volume) {
+  return fmt::format("{}%", volume);
+}
+
+}  // namespace
+
+// Everything is laid out in the screen's coordinates, which the clan forms' text fields use too.
+void SettingsOverlay::create() {
+  content_ = add_window();
+  settings_items_menu_group_ = add_group();
+  add_language_row(row(0));
+  add_volume_row(row(1));
+  add_rating_row(row(2));
+  add_menu_row(row(3), "user_searching")->on_release([this] {
+    game_.screens.community->show_user_search_stage();
+  });
+  add_support_row(row(4));
+  settings_clan_menu_group_ = add<ClanScreens>(game_, hub_, content_, settings_items_menu_group_);
+}
+
+// Returns the room below its line.
+Rect SettingsOverlay::add_window() {
+  const double top = kit_.metrics.header_bg_height;
+  add_rect({0, top, W, H}, dimming)->swallow_touches();
+  const Rect panel = Rect::around({W / 2, (top + H) / 2}, {0.98 * W, H - 1.2 * top});
+  add_image(folder + "/bg.png", panel);
+
+  auto close = ui::add_button(*this, folder + "/set_close");
+  const double side = close->fit_width(0.08 * H).height();
+  close->move_to(panel.right() - 0.8 * side, panel.top() + 0.8 * side);
+  close->on_click([this] { settings_return_button_listner(); });
+  kit_.back_key.push(close);
+
+  add_text(languages_("settings", "settings_text"), 1.2 * text_size_)
+      ->place(Anchor::left, panel.left() + 2 * step_, close->y());
+  auto line = add_image(folder + "/line.png");
+  const Rect rule =
+      line->stretch(0.96 * panel.width, line->height()).move_to(W / 2, close->y() + 0.75 * side).bounds();
+  return {rule.left(), rule.bottom(), rule.width, panel.bottom() - 1.5 * step_ - rule.bottom()};
+}
+
+void SettingsOverlay::settings_return_button_listner() {
+  sounds_.play(sounds_.exit_window);
+  hub_.hide_settings();
+  game_.screens.entry->PLAY_BG = false;
+}
+
+Rect SettingsOverlay::row(int index) const {
+  const double height = content_.height / row_count;
+  return {content_.left() + 2 * step_, content_.top() + index * height, content_.width - 4 * step_, height};
+}
+
+Handle<Text> SettingsOverlay::add_label(const Rect& row, const std::string& text) {
+  auto label = settings_items_menu_group_->add_text(text, text_size_);
+  label->limit(0.7 * row.width).place(Anchor::left, row.at(Anchor::left));
+  return label;
+}
+
+void SettingsOverlay::add_language_row(const Rect& row) {
+  add_label(row, languages_("settings", "change_lang"));
+  double right = row.right();
+  for (const auto& [language, name] : {std::pair{"ru", "Рус"}, std::pair{"en", "Eng"}}) {
+    const Color color = settings_.LANG() == language ? Color::white : other_language;
+    auto choice = settings_items_menu_group_->add_text(name, text_size_, color);
+    right = choice->place(Anchor::right, right, row.centre().y).bounds().left() - 4 * step_;
+    choice->on_release([this, language = language] { change_language_function(language); });
+  }
+}
+
+void SettingsOverlay::add_volume_row(const Rect& row) {
+  Group& rows = *settings_items_menu_group_;
+  const Rect label = add_label(row, languages_("settings", "volume"))->bounds();
+  auto value = rows.add_text(percent(settings_.VOLUME()), text_size_);
+  value->place(Anchor::left, label.right() + 2 * step_, row.centre().y);
+
+  const engine::SliderLook look{.size = {slider_width * W, label.height},
+                                .track = folder + "/maska11.png",
+                                .fill = folder + "/handle_bg.png",
+                                .handle = folder + "/handle.png",
+                                .handle_size = {0.75 * label.height, label.height}};
+  auto slider = rows.add<engine::Slider>(look, settings_.VOLUME());
+  slider->move_to(row.right() - look.size.width / 2, row.centre().y);
+  rows.add_image(folder + "/maska_.png", slider->bounds());
+  slider->on_change([this, value](int volume, engine::Phase) {
+    value->set_text(percent(volume));
+    change_volume(volume);
+  });
+}
+
+void SettingsOverlay::add_rating_row(const Rect& row) {
+  const Rect label = add_label(row, languages_("rating", "rating"))->bounds();
+  switch_area_ = {row.right() - switch_width * W, label.top(), switch_width * W, label.height};
+  rating_on_btn_ = settings_items_menu_group_->add_group();
+  draw_clicker();
+}
+
+Handle<Image> SettingsOverlay::add_menu_row(const Rect& row, const char* key) {
+  auto strip = settings_items_menu_group_->add_image(
+      folder + "/menu_bg1.png", Rect::around(row.centre(), {content_.width, 0.9 * row.height}));
+  add_label(row, languages_("settings", key));
+  return strip;
+}
+
+void SettingsOverlay::add_support_row(const Rect& row) {
+  auto strip = add_menu_row(row, "support");
+  strip->on_touch([this](const Touch& touch) {
+    if (touch.began()) game_.USER.read_message = false;
+    return true;
+  });
+  strip->on_release(
+      [this] { game_.screens.community->create_private_message(protocol::support_user_id, "support"); });
+}
+
+// A language that cannot be saved is not taken up.
+void SettingsOverlay::change_language_function(const std::string& language) try {
+  if (language == settings_.LANG()) return;
+  settings_.set_language(language);
+  hub_.show_top_info_bar();
+  hub_.show_profile();
+  hub_.show_settings();
+} catch (...) {
+  errors_.report("change_language_function");
+}
+
+// The channels keep their levels relative to each other, as long as there are any to keep.
+void SettingsOverlay::change_volume(int volume) {
+  const double old_volume = settings_.VOLUME();
+  settings_.set_volume(volume);
+  engine::Mixer& mixer = kit_.runtime.mixer;
+  for (int channel = 1; channel <= engine::Audio::channel_count; ++channel) {
+    const double level = old_volume > 0 ? mixer.volume(channel) * volume / old_volume : volume / 100.0;
+    mixer.set_volume(channel, level);
+  }
+  settings_.save_volume();
+}
+
+// Only the half that the knob is on can be touched.
+void SettingsOverlay::draw_clicker() {
+  const bool on = game_.USER.rating_on;
+  rating_on_btn_->clear();
+  rating_on_btn_->add_image(languages_.picture(folder, on ? "on.png" : "off.png"), switch_area_);
+
+  Rect half = switch_area_;
+  half.width /= 2;
+  if (on) half.x += half.width;
+  rating_on_btn_->add_rect(half, Color::transparent)->on_release([this, on] { rating_on_btn_listener(on); });
+}
+
+void SettingsOverlay::rating_on_btn_listener(bool on) try {
+  const auto send = [&link = game_.link, on] {
+    link.send_request_to_server(protocol::request::HideShowProfileRequest{on ? 1 : 0});
+  };
+  kit_.popups.pop_up_menu({languages_("rating", "turn_off_rating"),
+                           languages_("rating", on ? "do_not_show_in_rating" : "show_in_rating"),
+                           {{ui::Answer::yes, send}, {ui::Answer::no}}});
+} catch (...) {
+  errors_.report("rating_on_btn_listener");
+}
+
+void SettingsOverlay::create_account_button_listner() const {
+  hub_.show_user_account_stage();
+}
+
+void SettingsOverlay::statistic_button_listner() {
+  hub_.hide_settings();
+  game_.screens.community->show_statistic();
+}
+
+Handle<UserSearchingMenu> SettingsOverlay::show_user_searching_menu() {
+  return add<UserSearchingMenu>(game_, content_);
+}
+
+}  // namespace quorin::hub

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+
+#include "app/services.h"
+#include "app/session.h"
+#include "driver/phone.h"
+
+namespace quorin::test {
+namespace {
+
+using protocol::request::SetUserAccount;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+enum Field { login, nick, password };
+
+void open_dialog(Phone& phone) {
+  phone.log_in();
+  phone.tap("registration.png");
+}
+
+void send(Phone& phone, std::string_view expected_notice) {
+  phone.tap(phone.text("settings", "up_load"));
+  phone.wait_for(phone.text("popup", expected_notice));
+  EXPECT_THAT(phone.fields(), IsEmpty());
+  phone.answer();
+}
+
+class Conversion : public testing::Test {
+ protected:
+  World world;
+  Phone phone{world};
+};
+
+TEST_F(Conversion, AGuestKeepsHisAccountUnderHisNewName) {
+  open_dialog(phone);
+  const int id = phone.user().user_id;
+  phone.type(login, "anna+games@example.org");
+  EXPECT_EQ(phone.fields()[nick]->text(), "anna+games");
+  send(phone, "error_fill_fields");
+  EXPECT_THAT(phone.sent<SetUserAccount>(), IsEmpty());
+
+  phone.type(nick, "a b");
+  phone.type(password, "p&ss 100%41");
+  send(phone, "successfully_created_your_account");
+  EXPECT_EQ(phone.sent<SetUserAccount>().at(0).nick, "a+b");
+  EXPECT_TRUE(phone.sees("a b"));
+  EXPECT_FALSE(phone.sees("registration.png"));
+  EXPECT_THAT(phone.fields(), IsEmpty());
+  EXPECT_EQ(phone.session().kit.back_key.size(), 0U);
+
+  phone.restart();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().user_id, id);
+  EXPECT_FALSE(phone.user().guest);
+}
+
+TEST_F(Conversion, TheNickIsCutBetweenCharactersAndEscapes) {
+  open_dialog(phone);
+  const std::pair<const char*, const char*> cuts[] = {{"Александрийский", "Александ"},
+                                                      {"aАлександрийский", "aАлексан"},
+                                                      {"fourteen_bytes&more", "fourteen_bytes"}};
+  for (const auto& [typed, kept] : cuts) {
+    phone.type(nick, typed);
+    EXPECT_EQ(phone.fields()[nick]->text(), kept);
+  }
+}
+
+TEST_F(Conversion, ARefusalKeepsTheDialogAndALateSuccessStillCounts) {
+  open_dialog(phone);
+  phone.feed(protocol::reply::CreateAccountResponse{});
+  EXPECT_TRUE(phone.sees(phone.text("popup", "login_exists")));
+  phone.answer();
+
+  const double resting_y = phone.fields().at(password)->y();
+  phone.type(password, "secret", /*submit=*/false);
+  EXPECT_LT(phone.fields().back()->y(), resting_y);
+  phone.press_back();
+  ASSERT_THAT(phone.fields(), SizeIs(3));
+  EXPECT_DOUBLE_EQ(phone.fields()[password]->y(), resting_y);
+  phone.press_back();
+  EXPECT_THAT(phone.fields(), IsEmpty());
+
+  const std::string stored = phone.services().credentials.auto_login();
+  phone.feed(protocol::reply::CreateAccountResponse{true, "Late", "late@example.org", ""});
+  phone.answer();
+  EXPECT_TRUE(phone.sees("Late"));
+  EXPECT_FALSE(phone.sees("registration.png"));
+  EXPECT_EQ(phone.services().credentials.auto_login(), stored) << "half a pair is not stored";
+}
+
+TEST(DebugConversion, SendsTheTestAccountOfItsSettings) {
+  World world;
+  Phone phone(world, {},
+              {"_DEBUG=1", "debug_mailbox=@example.org", "debug_word=tester", "debug_new_pass=open sesame"});
+  open_dialog(phone);
+  send(phone, "successfully_created_your_account");
+  const SetUserAccount sent = phone.sent<SetUserAccount>().at(0);
+  const std::string number = sent.login.substr(0, sent.login.find('@'));
+  EXPECT_EQ(sent.nick, number + "tester");
+  EXPECT_EQ(sent.pwd, "open+sesame");
+}
+
+}  // namespace
+}  // namespace quorin::test
