@@ -11,7 +11,7 @@ UserSearchingMenu::UserSearchingMenu(Stage& stage, const ui::Game& game, const R
   add_image("images/game/shop/block_bg.png", area)->swallow_touches();
 
   const double text_size = kit_.metrics.header_text_size;
-  const double margin = 3 * kit_.metrics.header_step;
+  const double margin = 5 * kit_.metrics.header_step;
   const Rect field{area.left() + margin, area.top() + margin, 0.6 * area.width, 1.5 * text_size};
   results_area_ = {field.left(), field.bottom(), field.width, area.bottom() - margin - field.bottom()};
 

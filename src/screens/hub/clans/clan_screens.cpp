@@ -79,8 +79,7 @@ void ClanScreens::show_item_add_clan() {
 
 void ClanScreens::add_logos(Group& form) {
   const double side = area_.height / 3;
-  const Size size{side, side};
-  auto outline = form.add_rect(Rect::around({}, size), Color::transparent);
+  auto outline = form.add_rect(Rect::around({}, {side, side}), outline_color.faded(0.1));
   outline->set_stroke(outline_width, outline_color);
 
   for (int logo = 1; logo <= protocol::clan_logo_count; ++logo) {
