@@ -66,6 +66,15 @@ void cast_magic(Phone& phone) {
   }
 }
 
+// For each place, its kind of magic and the stock of that kind.
+std::map<int, std::pair<int, int>> magic_of(const protocol::EditorRecord& collection) {
+  std::map<int, std::pair<int, int>> places;
+  for (const auto& [place, magic] : collection.magic_array.magic_in_deck)
+    for (const auto& owned : collection.magic_array.cards)
+      if (owned.magic_id == magic.magic_id) places[place] = {owned.magic_id, owned.count};
+  return places;
+}
+
 bool decided(const Phone& phone) {
   return !phone.sees("flag.png");
 }
@@ -109,9 +118,11 @@ TEST(Duel, AgainstTheBotFromTheHubAndBack) {
   phone.wait_for("continue_btn.png");
   expect_the_servers_figures(phone);
   phone.tap("continue_btn.png");
+  // The places of the magic that was cast are filled again from the stock, here as on the server.
+  EXPECT_EQ(magic_of(phone.user().editor),
+            magic_of(world.server.realm().holdings.collection(phone.user().user_id)));
   press_play(phone);
   wait_for_battle(phone);
-  // The places of the magic that was cast are filled again from the stock, here as on the server.
   EXPECT_EQ(battle_of(phone).magic_stack->places().size(), 3);
 }
 
@@ -128,7 +139,7 @@ TEST(Duel, ACampaignLevelThatIsSurrenderedLeadsBackToTheMap) {
   EXPECT_EQ(phone.user().header.lost, 1);
   EXPECT_FALSE(phone.sees("tesk_btn.png"));
   phone.tap("continue_btn.png");
-  EXPECT_FALSE(phone.sees("lose.png") || phone.sees("main/play.png"));
+  phone.wait_for("current_point.png");
 }
 
 TEST(Duel, TwoPlayersSeeMirrorImagesAndAgreeOnTheResult) {
