@@ -113,7 +113,7 @@ void add_shop(const Folder& folder) {
   add_tab(folder, "magic_tab", main_tab, {"Magic", "Магия"});
   add_tab(folder, "money_tab", main_tab, {"Money", "Деньги"});
   add_tab(folder, "all", sub_tab, {"All", "Все"});
-  add_tab(folder, "buster", sub_tab, {"Busters", "Бустеры"});
+  add_tab(folder, "buster", sub_tab, {"Boosters", "Бустеры"});
   add_tab(folder, "decks", sub_tab, {"Decks", "Колоды"});
 
   constexpr Size button{300, 88};

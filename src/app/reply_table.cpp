@@ -81,7 +81,12 @@ void add_tutorial(ReplyTable&, tutorial::Tutorial&) {}
 
 void add_collection(ReplyTable&, collection::Collection&) {}
 
-void add_shop(ReplyTable&, shop::Shop&) {}
+void add_shop(ReplyTable& f, shop::Shop& shop) {
+  f.on(shop, &shop::Shop::buy_card);
+  f.on(shop, &shop::Shop::buy_buster_response);
+  f.on(shop, &shop::Shop::no_money);
+  f.on<reply::InfoExch>([&shop](const auto&) { shop.info_exch(); });
+}
 
 void add_community(ReplyTable&, community::Community&) {}
 

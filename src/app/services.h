@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "core/sounds.h"
 #include "player/user.h"
+#include "screens/shop/market.h"
 
 namespace quorin::app {
 
@@ -34,6 +35,7 @@ struct Services {
   core::Sounds sounds{runtime, config, settings, errors};
   core::Credentials credentials;
   player::User USER;
+  shop::Market market;
 
   // The hub waits for the list of conversations only after the first login.
   bool neeed_loading_process = true;

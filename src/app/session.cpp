@@ -21,7 +21,7 @@ Session::Session(Services& s, Action get_new_main_stage)
       // The editor
       collection(game),
       // The shop
-      shop(game),
+      shop(game, s.market),
       // The community
       community(game) {
   screens = {&entry, &hub, &battles, &tutorial, &collection, &shop, &community};

@@ -141,6 +141,7 @@ void Entry::enter(const protocol::LoginReply& reply) {
   if (!main_menu_group_) throw std::runtime_error("nobody is logging in");
   hideMainMenu();
   USER_ = player::User::logged_in(reply, kit_.wall_clock());
+  screens_.shop->forward_store_purchases();
 }
 
 // What stands around every screen after a login.

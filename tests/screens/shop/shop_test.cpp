@@ -1,0 +1,143 @@
+#include "screens/shop/shopper.h"
+
+namespace quorin::test {
+namespace {
+
+// A new account has 500 silver and 20 gold.
+class Shopping : public testing::Test {
+ protected:
+  void enter(const std::function<void(server::Account&)>& prepare = {}) {
+    phone.log_in(prepare);
+    phone.open_shop();
+  }
+
+  World world;
+  Shopper phone{world};
+};
+
+TEST_F(Shopping, ACardAndMagicAreBoughtAndKept) {
+  enter();
+  const auto before = phone.user().editor;
+  phone.tap("swordsman.png");
+  phone.tap("buy.png");
+  phone.answer(Answer::cancel);
+  EXPECT_THAT(phone.sent<request::BuyCard>(), IsEmpty());
+  phone.buy();
+  phone.tap("magic_tab_not_active.png");
+  phone.tap("frost.png");
+  phone.buy();
+  EXPECT_EQ(phone.user().header.silver, 500 - 100 - 70);
+
+  const auto after = phone.user().temp_editor;
+  EXPECT_EQ(after.cards_array.cards.size(), before.cards_array.cards.size() + 1);
+  EXPECT_EQ(after.magic_array.cards.back().file, "frost");
+  phone.press_back();
+  EXPECT_FALSE(phone.in_shop()) << "a closed view leaves the back key to the shop";
+
+  phone.restart();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().editor, after);
+}
+
+TEST_F(Shopping, LockedCardsAndBustersOpenWithoutBuy) {
+  enter();
+  phone.tap("halberdier.png");
+  EXPECT_TRUE(phone.sees("zoom_cards/1/halberdier.png") && !phone.sees("buy.png"));
+  phone.press_back();
+  phone.tap("buster_not_active.png");
+  phone.tap("editor/buster/2.png");
+  EXPECT_TRUE(phone.sees("zoom_buster/2.png") && !phone.sees("buy.png"));
+}
+
+TEST_F(Shopping, ListsKeepTheirPageWhileADeckIsLookedAt) {
+  enter();
+  phone.swipe();
+  EXPECT_TRUE(phone.on_screen("evil_eye.png") && !phone.on_screen("swordsman.png"));
+  EXPECT_FALSE(phone.sees("buy.png")) << "the end of a swipe opens nothing";
+
+  phone.tap("decks_not_active.png");
+  phone.tap("decks/wilds.png");
+  EXPECT_TRUE(phone.on_screen("goblin.png") && !phone.sees("swordsman.png"));
+  phone.tap("decks_active.png");
+  EXPECT_TRUE(phone.sees("decks/crown.png") && !phone.sees("goblin.png"));
+  phone.tap("all_not_active.png");
+  EXPECT_TRUE(phone.on_screen("evil_eye.png") && !phone.on_screen("swordsman.png"));
+}
+
+TEST_F(Shopping, TooLittleSilverLeadsToTheExchangeAndTooLittleGoldToThePacks) {
+  enter([](server::Account& account) {
+    account.silver = 10;
+    account.gold = 2;
+  });
+  phone.tap("swordsman.png");
+  phone.buy();
+  ASSERT_TRUE(phone.asked("popup", "you_have_some_gold"));
+  phone.answer(Answer::yes);
+  for (int time = 0; time < 3; ++time) phone.tap("shop/silver.png");
+  phone.wait_for(phone.text("popup", "refill_account"));
+  EXPECT_TRUE(phone.user().header.silver == 110 && phone.user().header.gold == 0);
+
+  phone.answer(Answer::yes);
+  EXPECT_FALSE(phone.sees("buy.png"));
+  phone.tap("$4.99");
+  EXPECT_TRUE(phone.sees("Buy 130 gold coins for 4.99$"));
+  phone.tap("$24.99");
+  phone.tap("buy.png");
+  phone.answer();
+  EXPECT_EQ(phone.user().header.gold, 700);
+
+  phone.press_back();
+  EXPECT_TRUE(!phone.sees("$4.99") && phone.in_shop());
+  phone.press_back();
+  EXPECT_FALSE(phone.in_shop());
+}
+
+TEST_F(Shopping, ARefusalWithoutTheShopStillOffersGoldButOpensNoTab) {
+  phone.log_in();
+  phone.feed(reply::NoMoney{.gold = 5});
+  phone.answer(Answer::yes);
+  EXPECT_FALSE(phone.in_shop());
+  phone.feed(reply::NoMoney{.gold = 5});
+  phone.answer(Answer::no);
+  EXPECT_TRUE(phone.asked("popup", "refill_account"));
+  phone.answer(Answer::no);
+  phone.feed(reply::NoMoney{.gold = 0});
+  EXPECT_TRUE(phone.asked("popup", "refill_account"));
+}
+
+TEST_F(Shopping, TheBarsSilverOpensTheMoneyTabAlsoAfterAReset) {
+  enter();
+  phone.tap("header/silver.png");
+  EXPECT_TRUE(phone.sees("ex_service_text.png"));
+
+  phone.stay_away_until_reset();
+  phone.log_in_as_newcomer();
+  EXPECT_FALSE(phone.in_shop());
+  phone.tap("header/silver.png");
+  phone.wait_for("ex_service_text.png");
+}
+
+class ShopScreens : public testing::TestWithParam<Display> {};
+INSTANTIATE_TEST_SUITE_P(, ShopScreens, testing::ValuesIn(every_display()),
+                         testing::PrintToStringParamName());
+
+TEST_P(ShopScreens, Open) {
+  World world;
+  Shopper phone(world, GetParam());
+  phone.log_in([](server::Account& account) { account.level = 3; });
+  phone.open_shop();
+  phone.screenshot("shop_cards");
+  EXPECT_EQ(phone.on_screen("totem.png"), phone.display.width > 1024) << "the twelfth card needs rows of six";
+
+  for (const std::string tab : {"buster", "decks", "magic_tab", "money_tab"}) {
+    phone.tap(tab + "_not_active.png");
+    phone.screenshot("shop_" + tab);
+  }
+  phone.tap("shop/money.png");
+  phone.answer(Answer::yes);
+  phone.tap("$9.99");
+  phone.screenshot("shop_gold_packs");
+}
+
+}  // namespace
+}  // namespace quorin::test
