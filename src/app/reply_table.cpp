@@ -79,7 +79,14 @@ void add_battle(ReplyTable& f, battle::Battles& battles) {
 
 void add_tutorial(ReplyTable&, tutorial::Tutorial&) {}
 
-void add_collection(ReplyTable&, collection::Collection&) {}
+void add_collection(ReplyTable& f, collection::Collection& collection) {
+  using collection::Collection;
+  f.on(collection, &Collection::sale_card);
+  f.on(collection, &Collection::editor_take_all);
+  f.on(collection, &Collection::editor_upgrade_btn_response);
+  f.on(collection, &Collection::preload_upgrade_card);
+  f.on(collection, &Collection::upgrade_card_response);
+}
 
 void add_shop(ReplyTable& f, shop::Shop& shop) {
   f.on(shop, &shop::Shop::buy_card);

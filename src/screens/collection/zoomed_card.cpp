@@ -89,7 +89,8 @@ void ZoomedCard::offer_to_buy(const protocol::MagicRecord& magic) {
 
 void ZoomedCard::offer_to_sell_or_upgrade(const CardRecord& card, const Action& upgrade) {
   add_deal("sell", Anchor::top_right, "bill_will_increase", request::SaleCard{card.real_id});
-  add_offer("upgrade", Anchor::top_left)->on_click([this, question = upgrade_question(card), upgrade] {
+  upgrade_button = add_offer("upgrade", Anchor::top_left);
+  upgrade_button->on_click([this, question = upgrade_question(card), upgrade] {
     kit_.popups.pop_up_menu(
         {languages_("editor", "upgrade"), question, {{Answer::yes, upgrade}, {Answer::no}}});
   });

@@ -1,0 +1,15 @@
+#include "screens/collection/deck_counter.h"
+
+namespace quorin::collection {
+
+// The count is centred in a slot that fits any two digits, so that nothing shifts when it changes.
+DeckCounter::DeckCounter(Stage& stage, ui::Kit& kit, int max_cards_in_deck) : View(stage, kit) {
+  const double size = kit.metrics.header_text_size;
+  const double font_size = W >= 1024 ? 0.85 * size : size;
+  txt_selected_ = add_text("66", font_size);
+  const Rect slot = txt_selected_->bounds();
+  add_text("/" + std::to_string(max_cards_in_deck), font_size)->place(Anchor::left, slot.right(), 0);
+  add_image("images/game/editor/icon-card.png")->fit_height(0.7 * size).place(Anchor::right, slot.left(), 0);
+}
+
+}  // namespace quorin::collection
