@@ -95,6 +95,15 @@ void add_shop(ReplyTable& f, shop::Shop& shop) {
   f.on<reply::InfoExch>([&shop](const auto&) { shop.info_exch(); });
 }
 
+void add_records(ReplyTable& f, community::Records& records) {
+  using community::Records;
+  f.on(records, &Records::showUserInfo_response);
+  f.on(records, &Records::user_searching_response);
+  f.on(records, &Records::history_response);
+  f.on(records, &Records::rating_response);
+  f.on(records, &Records::send_bonus);
+}
+
 void add_community(ReplyTable&, community::Community&) {}
 
 }  // namespace
@@ -109,6 +118,7 @@ ReplyTable make_reply_table(Client& client) {
   add_tutorial(f, session.tutorial);
   add_collection(f, session.collection);
   add_shop(f, session.shop);
+  add_records(f, session.community.records);
   add_community(f, session.community);
   return f;
 }

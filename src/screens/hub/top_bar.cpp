@@ -62,7 +62,7 @@ double TopBar::add_user_block() {
 
   const double right = badge.right() + exp_line_width * W;
   add_rect({0, 0, right + step_, height_}, Color::transparent)->on_tap([this] {
-    game_.screens.community->ShowUserProfile(game_.USER.user_id, "");
+    game_.screens.community->showUserInfo_request(game_.USER.user_id);
   });
   return right;
 }

@@ -26,6 +26,8 @@ class CommunityScreens {
   virtual void check_support_message_request() = 0;
 
   virtual void ShowUserProfile(int user_id, const std::optional<std::string>& name) = 0;
+  // What a tap on the name of a player does.
+  void showUserInfo_request(int user_id) { ShowUserProfile(user_id, ""); }
   virtual void show_user_search_stage() = 0;
   virtual void show_history(int user_id) = 0;
   virtual void show_rating() = 0;

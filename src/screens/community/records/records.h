@@ -1,0 +1,48 @@
+// What is known of the players: profile cards, the search, the history, the ratings and the achievements.
+#pragma once
+
+#include <map>
+
+#include "protocol/records.h"
+#include "ui/screens/feature.h"
+
+namespace quorin::community {
+
+class AchiveNotificationClass;
+class HistoryClass;
+class RatingClass;
+class UserProfileClass;
+class UserSearchClass;
+
+class Records : ui::Feature {
+ public:
+  using Feature::Feature;
+
+  // An empty name travels as "no name given".
+  void ShowUserProfile(int user_id, const std::optional<std::string>& name);
+  // If that player's card is open.
+  void close_profile(int user_id);
+
+  // The search's field comes back from hiding only while `uncovered` says so.
+  void show_user_search_stage(ui::TextFields::Condition uncovered);
+  void show_history(int user_id);
+  void show_rating();
+  void show_achive();
+  void show_statistic();
+
+  // An answer goes to the window opened last, and is dropped when that is closed.
+  void showUserInfo_response(const protocol::reply::ShowUserInfoResponse& reply);
+  void user_searching_response(const protocol::reply::UserSearchingResponse& reply);
+  void history_response(const protocol::reply::HistoryResponse& reply);
+  void rating_response(const protocol::reply::RatingResponse& reply);
+  void send_bonus(const protocol::reply::SendBonus& bonus);
+
+ private:
+  std::map<int, Handle<UserProfileClass>> profiles_;
+  Handle<UserSearchClass> user_search_;
+  Handle<HistoryClass> history_;
+  Handle<RatingClass> rating_;
+  Handle<AchiveNotificationClass> achive_notification_;
+};
+
+}  // namespace quorin::community

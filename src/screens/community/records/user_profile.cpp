@@ -1,0 +1,146 @@
+#include "screens/community/records/user_profile.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+#include "core/lib.h"
+#include "protocol/escape.h"
+#include "ui/progress_bar.h"
+#include "ui/screens/community_screens.h"
+
+namespace quorin::community {
+namespace {
+
+constexpr double exp_bar_width = 0.25;       // Of the screen's width.
+constexpr double button_width = 0.8 * 0.12;  // Of the screen's height.
+constexpr double text_units = 25;            // In the space below the title.
+
+std::string with_share(int count, std::int64_t total) {
+  const long percent = total > 0 ? std::lround(100.0 * count / static_cast<double>(total)) : 0;
+  return fmt::format("{} ({}%)", count, percent);
+}
+
+}  // namespace
+
+void UserProfileClass::create_profile(const protocol::reply::ShowUserInfoResponse& record) try {
+  profile_ = record.profile;
+  is_friend_ = record.friend_id != 0;
+  create_window(languages_("profile", "my_profile"));
+  kit_.fields.make_textField_not_visible();
+  if (!own()) rebild_title();
+  fill_profile();
+} catch (...) {
+  errors_.report("UserProfileClass:create_profile");
+}
+
+void UserProfileClass::close() {
+  sounds_.play(sounds_.exit_window);
+  kit_.fields.make_textField_visible();
+  remove();
+}
+
+// Another player's card shows who he is in place of the title.
+void UserProfileClass::rebild_title() try {
+  title.remove();
+  if (profile_.show_profile_flag != 1 || bot()) return;
+
+  const core::Metrics& m = kit_.metrics;
+  const Point corner = background->bounds().at(Anchor::top_left) + Point{2 * m.header_step, m.header_step};
+  const Rect badge = unit->add_image("images/game/header/level.png")
+                         ->fit_height(0.93 * m.header_bg_height)
+                         .place(Anchor::top_left, corner)
+                         .bounds();
+  unit->add_text(std::to_string(profile_.level), m.header_text_size)
+      ->limit(0.7 * badge.width)
+      .emboss()
+      .move_to(badge.centre());
+  line->set_y(badge.top() + 1.05 * badge.height);
+
+  const double left = badge.right() + m.header_step / 2;
+  unit->add_text(protocol::unescape(profile_.login), 0.4 * m.header_bg_height)
+      ->limit(close_button->bounds().left() - m.header_step - left, 0.6 * badge.height)
+      .place(Anchor::top_left, left, badge.top());
+
+  auto progress_bar = unit->add<ui::ProgressBarClass>(kit_);
+  progress_bar->create(exp_bar_width);
+  progress_bar->change_value(profile_.current_exp / std::max<double>(profile_.max_exp, 1));
+  progress_bar->move_to(badge.right(), badge.bottom() - progress_bar->front->height());
+} catch (...) {
+  errors_.report("UserProfileClass:rebild_title");
+}
+
+void UserProfileClass::fill_profile() try {
+  if (profile_.show_profile_flag != 0 && !bot()) {
+    add_statistics();
+  } else {
+    unit->add_text(languages_("profile", "hide_profile_info"), kit_.metrics.header_text_size)
+        ->wrap(background->width() - 3 * button_width * H, Text::Align::centre)
+        .move_to(background->position());
+  }
+  if (!own()) add_buttons();
+} catch (...) {
+  errors_.report("UserProfileClass:fill_profile");
+}
+
+void UserProfileClass::add_statistics() {
+  const double u = (background->height() - line->y()) / text_units;
+  const double gap = 0.75 * close_button->height();
+  const double left = background->bounds().left() + 2 * kit_.metrics.header_step;
+  double y = line->y() + gap;  // The middle of the line written last, or of the first.
+  double bottom = y - u;
+  const auto write = [&](const char* key, const std::string& value, double size) {
+    const std::string& label = languages_("profile", key);
+    auto text = unit->add_text(value.empty() ? label : label + " " + value, size * u);
+    text->limit(close_button->x() - button_width * H - left).place(Anchor::top_left, left, bottom);
+    y = text->bounds().centre().y;
+    bottom = text->bounds().bottom();
+  };
+  const auto separate = [&] { bottom = add_separator(y + gap)->y() + u; };
+
+  const std::int64_t battles = std::int64_t{profile_.win} + profile_.lost;
+  write("statistic", "", 2);
+  write("battle_count", std::to_string(battles), 1.5);
+  write("win_count", with_share(profile_.win, battles), 1.5);
+  write("defeat_count", with_share(profile_.lost, battles), 1.5);
+  write("exp_count", fmt::format("{} / {}", profile_.current_exp, profile_.max_exp), 1.5);
+  write("date_reg", profile_.date_reg, 1);
+  separate();
+  write("rating", std::to_string(profile_.rating), 1);
+  write("friends", std::to_string(profile_.friends_count), 1);
+  write("chat_mess_count", std::to_string(profile_.chat_mess_count), 1);
+  write("time_in_battle", core::SecondsToClock(profile_.time_in_battle), 1);
+  separate();
+}
+
+void UserProfileClass::add_buttons() {
+  const double x = line->bounds().right() - button_width * H / 2;
+  const auto add_at = [&](const char* name, double y) {
+    auto button = ui::add_button(*unit, languages_.picture("images/game/profile", name));
+    button->fit_width(button_width * H).move_to(x, y);
+    return button;
+  };
+  auto message = add_at("send_message", close_button->y() + 2 * close_button->height());
+  message->on_click([this] { write_message(); });
+  add_at(is_friend_ ? "delete_from_friends" : "add_to_friends", message->y() + 1.2 * message->height())
+      ->on_click([this] { change_friendship(); });
+}
+
+// The bot's card stays until the server has made him a partner.
+void UserProfileClass::write_message() {
+  ui::CommunityScreens& community = *game_.screens.community;
+  if (profile_.user_id <= protocol::bot_user_id)
+    return community.add_bot_as_interlacutor_request(profile_.login);
+  remove();
+  community.create_private_message(profile_.user_id, profile_.login);
+}
+
+void UserProfileClass::change_friendship() {
+  close();
+  const protocol::FriendChoice choice{bot() ? protocol::bot_opponent_id : profile_.user_id,
+                                      protocol::escape(protocol::unescape(profile_.login))};
+  if (is_friend_) game_.link.send_request_to_server(protocol::request::DeleteFromFriends{choice});
+  else game_.link.send_request_to_server(protocol::request::AddToFriends{choice});
+}
+
+}  // namespace quorin::community

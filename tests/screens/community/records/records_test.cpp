@@ -1,0 +1,240 @@
+#include <gmock/gmock.h>
+
+#include "app/client.h"
+#include "app/session.h"
+#include "driver/phone.h"
+#include "server/realm.h"
+
+namespace quorin::test {
+namespace {
+
+using namespace protocol;
+using testing::ElementsAre;
+using testing::SizeIs;
+
+const std::string cross = "settings/set_close.png";
+const std::string banner = "main/bonus_bg.png";
+
+reply::ShowUserInfoResponse card_of(int id, std::string login, std::optional<int> flag = 1) {
+  return {true, {id, std::move(login), 7, 340, 900, flag, 1, 7, "2.3.2026", 215, 4, 31, 90'125}};
+}
+
+class Records : public testing::Test {
+ protected:
+  explicit Records(Display display = {}) : ann(world, std::move(display)) { ann.log_in(); }
+
+  void lose_to_strangers(int count) {
+    server::Realm& realm = world.server.realm();
+    for (int i = 0; i < count; ++i) {
+      const int winner = realm.accounts.create_guest(realm.roster.now()).first;
+      realm.community.record_battle(
+          {{winner, "Rival" + std::to_string(i)}, {ann.user().user_id, "Ann"}, 200});
+    }
+    world.run(1000);
+  }
+
+  void scroll_to_end() {
+    ann.drag({640, 650}, {640, 250}, 100);
+    world.run(1500);
+  }
+
+  void tap_and_wait(std::string_view what) {
+    ann.tap(what);
+    world.run(400);
+  }
+
+  ui::CommunityScreens& screens() { return ann.session().community; }
+
+  World world;
+  Phone ann;
+};
+
+TEST_F(Records, APlayerIsFoundBefriendedAndDropped) {
+  Phone bob(world);
+  bob.log_in([](server::Account& account) { account.name = "Bob & Co"; });
+  screens().show_user_search_stage();
+  ann.type(0, "nobody", false);
+  ann.wait_for(ann.text("user_search", "not_found"));
+  ann.type(0, "Bob");
+  ann.wait_for("Bob & Co");
+  EXPECT_FALSE(ann.sees(ann.text("user_search", "not_found")));
+
+  tap_and_wait("Bob & Co");
+  EXPECT_THAT(ann.fields(), SizeIs(0));
+  tap_and_wait("add_to_friends.png");
+  EXPECT_EQ(ann.sent<request::AddToFriends>().at(0).name, "Bob+%26+Co");
+  EXPECT_THAT(ann.fields(), SizeIs(1));
+
+  screens().showUserInfo_request(bob.user().user_id);
+  ann.wait_for("delete_from_friends.png");
+  tap_and_wait("delete_from_friends.png");
+  EXPECT_FALSE(world.server.realm().community.is_friend(ann.user().user_id, bob.user().user_id));
+
+  ann.press_back();
+  EXPECT_THAT(ann.fields(), SizeIs(0));
+  ann.feed(reply::UserSearchingResponse{true, 1, {{9, "Late"}}});
+  EXPECT_FALSE(ann.sees("Late"));
+}
+
+TEST_F(Records, AHiddenProfileShowsOnlyItsButtons) {
+  Phone bob(world);
+  bob.log_in([](server::Account& account) { account.gold = 50; });
+  world.server.realm().community.handle(bob.user().user_id, Message::of(request::HideShowProfileRequest{1}));
+  screens().showUserInfo_request(bob.user().user_id);
+  ann.wait_for(ann.text("profile", "hide_profile_info"));
+  EXPECT_FALSE(ann.sees(ann.text("profile", "statistic")));
+  EXPECT_TRUE(ann.sees("send_message.png"));
+}
+
+TEST_F(Records, EachPlayerHasOneCardAndTheBackKeyClosesTheOneInFront) {
+  ann.tap("header/level.png");
+  ann.feed(card_of(77, "Yana"));
+  EXPECT_TRUE(ann.reads(" 1 (13%)") && ann.reads(" 7 (88%)") && ann.reads("25:02:05"));
+  ann.tap(ann.find_all("header/level.png").back()->screen_bounds().centre());
+  EXPECT_THAT(ann.find_all(cross), SizeIs(2));
+  EXPECT_THAT(ann.sent<request::UserInfo>(), SizeIs(0));
+
+  ann.press_back();
+  EXPECT_FALSE(ann.sees(ann.text("profile", "my_profile")));
+  EXPECT_TRUE(ann.sees("Yana"));
+  ann.press_back();
+
+  ann.feed(card_of(bot_user_id, "Old+Oak"));
+  EXPECT_TRUE(ann.sees(ann.text("profile", "hide_profile_info")));
+  ann.tap("add_to_friends.png");
+  EXPECT_EQ(ann.sent<request::AddToFriends>().at(0).friend_id, 0);
+
+  ann.feed(reply::ShowUserInfoResponse{false});
+  ann.answer();
+  EXPECT_FALSE(ann.sees(cross));
+}
+
+TEST_F(Records, TheHistoryIsPagedToItsEnd) {
+  lose_to_strangers(12);
+  tap_and_wait("history.png");
+  scroll_to_end();
+  EXPECT_THAT(ann.sent<request::UserInfo>(), SizeIs(0));
+  tap_and_wait(ann.text("history", "more"));
+  EXPECT_EQ(ann.sent<request::HistoryRequest>().at(1).row_count, 10);
+  scroll_to_end();
+  EXPECT_TRUE(ann.reads("12. Rival0 / "));
+  EXPECT_TRUE(ann.reads(ann.text("history", "result_loose")));
+  EXPECT_FALSE(ann.sees(ann.text("history", "more")));
+
+  ann.feed(reply::HistoryResponse{});
+  EXPECT_FALSE(ann.sees(ann.text("history", "no_played_battles")));
+  ann.tap("rating/empty.png");
+  ann.wait_for("send_message.png");
+  EXPECT_THAT(ann.sent<request::UserInfo>().at(0).name.value(), testing::StartsWith("Rival"));
+}
+
+TEST_F(Records, EachRatingIsAskedForOnceAndPagedToItsEnd) {
+  lose_to_strangers(12);
+  tap_and_wait("top.png");
+  for (const char* next_tab : {"month_bttn_off.png", "year_bttn_off.png", "day_bttn_off.png"}) {
+    EXPECT_TRUE(ann.sees("rating/gold.png") && ann.sees("rating/bronze.png"));
+    scroll_to_end();
+    tap_and_wait(ann.text("rating", "more"));
+    scroll_to_end();
+    EXPECT_TRUE(ann.reads("12. "));
+    EXPECT_FALSE(ann.sees(ann.text("rating", "more")));
+    tap_and_wait(next_tab);
+  }
+  std::vector<std::pair<int, int>> asked;
+  for (const auto& page : ann.sent<request::RatingRequest>())
+    asked.emplace_back(static_cast<int>(page.case_type), page.row_count);
+  EXPECT_EQ(asked, (decltype(asked){{1, 0}, {1, 10}, {2, 0}, {2, 10}, {3, 0}, {3, 10}}));
+}
+
+TEST_F(Records, AFirstVictoryBringsABannerAndMarksItsAchievement) {
+  world.server.realm().community.record_battle({{ann.user().user_id, "Ann"}, {bot_opponent_id, "Oak"}, 200});
+  ann.wait_for(banner);
+  world.run(5500);
+  EXPECT_TRUE(ann.sees(banner) && ann.reads(" 100 "));
+  world.run(1200);
+  EXPECT_FALSE(ann.sees(banner));
+  ann.tap("achive.png");
+  EXPECT_TRUE(ann.sees("achieves/1.png") && ann.sees("unactive/2.png"));
+}
+
+TEST_F(Records, BannersTakeTurnsLeaveAtATapAndEndWithTheSession) {
+  ann.feed(reply::SendBonus{1, BonusType::none});
+  ann.feed(reply::SendBonus{2, BonusType::card, 1, {}, "today"});
+  EXPECT_THAT(ann.take_errors(), ElementsAre("AchiveNotificationClass:create_bonus_stage"));
+  for (const int id : {3, 4}) ann.feed(reply::SendBonus{id, BonusType::gold, 1000 + id, {}, "today"});
+  world.run(1000);
+  ann.tap(banner);
+  ann.tap(Point{640, 5});
+  world.run(1800);
+  EXPECT_TRUE(ann.reads("1003"));
+
+  ann.session().entry.log_out();
+  world.run(15'000);
+  EXPECT_FALSE(ann.user().achive.at(3).date);
+}
+
+TEST_F(Records, HostileNamesStayInsideTheirRows) {
+  const std::string name = std::string(400, 'W') + "\n\n\x01漢";
+  ann.wire.scripted = true;
+  screens().show_rating();
+  ann.feed(reply::RatingResponse{RatingPeriod::day, {{{5, name, 120}}}, true});
+  const Rect row = ann.find("rating/gold.png")->screen_bounds();
+  const Rect text = ann.find("1. " + name)->screen_bounds();
+  EXPECT_LE(text.right(), ann.find("120")->screen_bounds().left());
+  EXPECT_LE(text.height, row.height);
+  ann.feed(card_of(5, name + "%FF%C3"));
+  ann.screenshot("profile_hostile");
+}
+
+TEST(RecordsDebugBuild, TheSearchHasARectangleThatSendsATestName) {
+  World world;
+  Phone phone(world, {}, {"_DEBUG=true"});
+  phone.log_in();
+  phone.session().community.show_user_search_stage();
+  EXPECT_THAT(phone.fields(), SizeIs(0));
+  phone.tap(Point{640, 240});
+  EXPECT_THAT(phone.sent<request::UserSearching>(), SizeIs(1));
+}
+
+class RecordScreens : public Records, public testing::WithParamInterface<Display> {
+ protected:
+  RecordScreens() : Records(GetParam()) {}
+
+  void look_and_close(const std::string& name) {
+    ann.screenshot(name);
+    ann.press_back();
+    EXPECT_FALSE(ann.sees(cross));
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, RecordScreens, testing::ValuesIn(every_display()),
+                         testing::PrintToStringParamName());
+
+TEST_P(RecordScreens, Open) {
+  lose_to_strangers(4);
+  screens().showUserInfo_request(ann.user().user_id);
+  look_and_close("profile_own");
+  ann.feed(card_of(77, "Yana+the+Bold"));
+  look_and_close("profile");
+  ann.feed(card_of(77, "Yana", 0));
+  look_and_close("profile_hidden");
+  tap_and_wait("history.png");
+  look_and_close("history");
+  tap_and_wait("top.png");
+  look_and_close("rating");
+  screens().show_user_search_stage();
+  ann.type(0, "u");
+  ann.feed(reply::UserSearchingResponse{true, 2, {{8, "Ulf"}, {9, "Ульяна"}}});
+  look_and_close("user_search");
+
+  ann.feed(reply::SendBonus{3, BonusType::card, 1, {{1, "paladin"}}, "today"});
+  ann.tap("achive.png");
+  world.run(1000);
+  look_and_close("achievements");
+  screens().show_statistic();
+  ann.tap("Your History");
+  EXPECT_TRUE(ann.sees("player15"));
+  ann.screenshot("statistic");
+}
+
+}  // namespace
+}  // namespace quorin::test
