@@ -8,7 +8,9 @@
 #include "app/session.h"
 #include "core/console.h"
 #include "engine/host/push.h"
+#include "screens/entry/downloader.h"
 #include "screens/entry/logo.h"
+#include "ui/debug/performance_output.h"
 
 namespace quorin::app {
 namespace {
@@ -26,6 +28,7 @@ Client::Client(engine::Runtime& runtime, core::Config config)
   runtime_.host.device.set_status_bar_visible(false);
   runtime_.host.device.set_idle_timer(false);
   listen_to_platform();
+  if (services_.config.DEBUG) ui::PerformanceOutput::new_(runtime_.stage);
 
   begin_session();
   runtime_.stage.scene().add<entry::Logo>(session_->kit, [this] { after_logo(); });
@@ -75,8 +78,14 @@ void Client::reset() {
 }
 
 void Client::after_logo() {
-  all_success_ = true;
-  session_->entry.showMainMenu();
+  const auto show_start_screen = [this] {
+    all_success_ = true;
+    session_->entry.showMainMenu();
+  };
+  if (!services_.config.LOAD) return show_start_screen();
+  runtime_.stage.scene()
+      .add<entry::Downloader>(session_->kit, services_.identity.DEVICE, show_start_screen)
+      ->start();
 }
 
 void Client::receive_error(std::string_view reason) {
