@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/client.h"
 #include "driver/phone.h"
 #include "ui/debug/event_console.h"
 #include "ui/debug/performance_output.h"
@@ -19,6 +18,7 @@ TEST(PerformanceOverlay, RemembersASlowFrameForThirtyFramesAndOutlivesAReset) {
   world.run(600);
   EXPECT_TRUE(phone.reads("(min: 29)"));
 
+  phone.suspend();
   phone.user().ping_time = 0;
   phone.resume();
   phone.wait_for_start_screen();

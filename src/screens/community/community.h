@@ -15,7 +15,7 @@ class Community : public ui::CommunityScreens, ui::Feature {
   void show_chat_button() override {}
   void create_friends_stage() override {}
   void create_private_message_stage() override { screens_.hub->end_loading_process(); }
-  void remove_panels() override {}
+  void remove_panels() override { records.end_banners(); }
   void buttonChatReleaseHead() override {}
   void header_private_message_listner() override {}
   void header_friends_listner() override {}

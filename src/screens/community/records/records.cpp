@@ -47,6 +47,10 @@ void Records::show_statistic() {
   kit_.scene().add<Statistic>(kit_);
 }
 
+void Records::end_banners() {
+  achive_notification_.remove();
+}
+
 void Records::showUserInfo_response(const reply::ShowUserInfoResponse& reply) try {
   if (!reply.result) {
     kit_.popups.notice("error", "server_error");

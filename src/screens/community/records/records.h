@@ -29,6 +29,8 @@ class Records : ui::Feature {
   void show_rating();
   void show_achive();
   void show_statistic();
+  // At a logout: the banners still waiting belong to the account that leaves.
+  void end_banners();
 
   // An answer goes to the window opened last, and is dropped when that is closed.
   void showUserInfo_response(const protocol::reply::ShowUserInfoResponse& reply);

@@ -27,7 +27,7 @@ void Statistic::show_samples(int count) {
   samples_->clear();
   for (int i = 1; i <= count; ++i) {
     auto text = samples_->add_text("player" + std::to_string(i), 0.02 * W);
-    text->move_to(W / 2, 0.3 * H + i * std::min(text->height(), 0.65 * H / count));
+    text->move_to(W / 2, 0.3 * H + i * std::min(text->height(), 0.62 * H / count));
   }
 }
 

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "app/client.h"
 #include "app/session.h"
 #include "driver/phone.h"
+#include "engine/host/utf8.h"
 #include "server/realm.h"
 
 namespace quorin::test {
@@ -30,7 +30,7 @@ class Records : public testing::Test {
       realm.community.record_battle(
           {{winner, "Rival" + std::to_string(i)}, {ann.user().user_id, "Ann"}, 200});
     }
-    world.run(1000);
+    world.run(8000);  // For the banner that a fifth battle brings.
   }
 
   void scroll_to_end() {
@@ -51,7 +51,8 @@ class Records : public testing::Test {
 
 TEST_F(Records, APlayerIsFoundBefriendedAndDropped) {
   Phone bob(world);
-  bob.log_in([](server::Account& account) { account.name = "Bob & Co"; });
+  bob.log_in();
+  world.server.realm().db.run("UPDATE accounts SET name = 'Bob & Co' WHERE id = ?", bob.user().user_id);
   screens().show_user_search_stage();
   ann.type(0, "nobody", false);
   ann.wait_for(ann.text("user_search", "not_found"));
@@ -157,7 +158,7 @@ TEST_F(Records, AFirstVictoryBringsABannerAndMarksItsAchievement) {
   EXPECT_TRUE(ann.sees("achieves/1.png") && ann.sees("unactive/2.png"));
 }
 
-TEST_F(Records, BannersTakeTurnsLeaveAtATapAndEndWithTheSession) {
+TEST_F(Records, BannersTakeTurnsLeaveAtATapAndEndAtTheLogout) {
   ann.feed(reply::SendBonus{1, BonusType::none});
   ann.feed(reply::SendBonus{2, BonusType::card, 1, {}, "today"});
   EXPECT_THAT(ann.take_errors(), ElementsAre("AchiveNotificationClass:create_bonus_stage"));
@@ -179,7 +180,7 @@ TEST_F(Records, HostileNamesStayInsideTheirRows) {
   screens().show_rating();
   ann.feed(reply::RatingResponse{RatingPeriod::day, {{{5, name, 120}}}, true});
   const Rect row = ann.find("rating/gold.png")->screen_bounds();
-  const Rect text = ann.find("1. " + name)->screen_bounds();
+  const Rect text = ann.find(engine::printable("1. " + name))->screen_bounds();
   EXPECT_LE(text.right(), ann.find("120")->screen_bounds().left());
   EXPECT_LE(text.height, row.height);
   ann.feed(card_of(5, name + "%FF%C3"));
