@@ -50,7 +50,8 @@ class Phone {
 
   // --- Looking
 
-  // What shows on the screen under that name, front first. Being covered does not count as being hidden.
+  // Every picture, text and shape that shows, front first. Being covered does not count as being hidden.
+  std::vector<Handle<Node>> showing() const;
   std::vector<Handle<Node>> find_all(std::string_view what) const;
   Handle<Node> find(std::string_view what) const;
   bool sees(std::string_view what) const { return !find_all(what).empty(); }
@@ -98,10 +99,13 @@ class Phone {
 
   // The labels of the failures reported since the last call. Taking them marks them as expected.
   std::vector<std::string> take_errors();
+  // The same, each as "label: error".
+  std::vector<std::string> take_error_lines();
 
   // --- The insides
 
   engine::Runtime& runtime() const { return *runtime_; }
+  app::Client& client() const { return *client_; }
   app::Services& services() const;
   app::Session& session() const;
   player::User& user() const;
@@ -115,8 +119,6 @@ class Phone {
   void switch_on();
   void switch_off();
   void wait_for_login();
-  std::vector<Handle<Node>> showing() const;
-  std::vector<std::string> take_error_lines();
 
   core::Config config_;
   std::unique_ptr<engine::Runtime> runtime_;

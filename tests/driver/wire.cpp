@@ -45,7 +45,9 @@ class Wire::Line : public engine::Socket {
     frames.feed(server_.take_output(id_));
     while (const auto body = frames.next()) {
       const bool passes = !wire_.scripted || protocol::Message::parse(*body).name() == "check_connection";
-      if (passes && !broken && wire_.world_.reachable) inbox += protocol::frame(*body);
+      if (!passes || broken || !wire_.world_.reachable) continue;
+      inbox += protocol::frame(*body);
+      wire_.received.push_back(*body);
     }
   }
 

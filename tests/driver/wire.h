@@ -24,6 +24,7 @@ class Wire : public engine::Network {
   void cut();
 
   std::vector<protocol::Message> sent;
+  std::vector<std::string> received;  // From the server.
   int connects = 0;
   int open_sockets = 0;
   // The test plays the server: nothing reaches the real one, and of its replies only the keep-alives get

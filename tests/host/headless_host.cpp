@@ -104,7 +104,6 @@ void HeadlessHost::save_screenshot(engine::Stage& stage, const std::string& name
 
 // The graphics driver is unloaded before the leak check runs, which then cannot tell its lasting allocations
 // from leaks. Keeping it loaded makes them reachable again.
-#ifdef __SANITIZE_ADDRESS__
 extern "C" int dlclose(void*) {
   return 0;
 }
@@ -116,4 +115,3 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
-#endif

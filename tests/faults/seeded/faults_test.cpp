@@ -1,0 +1,64 @@
+// Short runs of what scripts/soak runs at length. --gtest_random_seed chooses other ones.
+#include <gmock/gmock.h>
+
+#include <set>
+
+#include "app/services.h"
+#include "core/lib.h"
+#include "faults/fuzz_targets.h"
+#include "faults/monkey.h"
+#include "faults/mutation.h"
+
+namespace quorin::test {
+namespace {
+
+std::uint32_t seed_of(std::size_t run) {
+  return static_cast<std::uint32_t>(GTEST_FLAG_GET(random_seed)) * 100 + static_cast<std::uint32_t>(run);
+}
+
+class Seeded : public testing::TestWithParam<std::size_t> {};
+INSTANTIATE_TEST_SUITE_P(, Seeded, testing::Range<std::size_t>(0, fuzzed_screens));
+
+TEST(Replies, AllSixtyOneHaveAHandlerAndASampleForTheFuzzer) {
+  World world;
+  const Phone phone(world);
+  const auto handled = core::array_indexes(phone.services().dispatcher.f.handlers());
+  EXPECT_EQ(handled.size(), 61U);
+
+  std::set<std::string> pinned;
+  for (const std::string& reply : pinned_replies()) pinned.insert(protocol::Message::parse(reply).name());
+  EXPECT_THAT(pinned, testing::ElementsAreArray(handled));
+}
+
+TEST_P(Seeded, TheClientSurvivesSpoiltReplies) {
+  auto bytes = random_bytes(seed_of(GetParam()), 4000);
+  bytes[0] = static_cast<std::uint8_t>(GetParam());
+  fuzz_client(Choices(bytes));
+}
+
+TEST_P(Seeded, TheServerSurvivesSpoiltRequests) {
+  fuzz_server(Choices(random_bytes(seed_of(GetParam()), 4000)));
+}
+
+TEST_P(Seeded, AMonkeyBreaksNothingAndIsNeverTrapped) {
+  constexpr int rounds = 5, actions_in_a_round = 200;
+  const std::uint32_t seed = seed_of(GetParam());
+  World world(seed);
+  Phone phone(world, every_display().at(GetParam()));
+  if (GetParam() % 3 == 0) phone.log_in_as_newcomer();
+  else phone.log_in([](server::Account& account) { account.gold = account.silver = 5000; });
+
+  Monkey monkey(phone, seed);
+  for (int round = 0; round < rounds; ++round) {
+    for (int action = 0; action < actions_in_a_round; ++action) monkey.act();
+    if (!monkey.find_way_out()) {
+      phone.screenshot("trapped_" + std::to_string(seed));
+      FAIL() << "trapped with seed " << seed;
+    }
+  }
+  EXPECT_THAT(phone.take_error_lines(), testing::Each(testing::EndsWith("the connection is closed")))
+      << "seed " << seed;
+}
+
+}  // namespace
+}  // namespace quorin::test
