@@ -10,6 +10,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-fie
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   add_compile_options(-Wno-restrict) # GCC 12 sees an overlap in every "text" + std::string.
   add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>) # And, when it optimises, an unset pointer in an empty Handle.
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  add_compile_options(-Wno-deprecated-declarations) # Raised inside libstdc++ 12's own stable_sort.
 endif()
 
 # Linked by every floor. Build tools, such as the art baker, leave it out and stay fast.
