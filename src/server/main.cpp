@@ -89,6 +89,7 @@ int run(int argc, char** argv) {
   command.add_option("--data-dir", options.data_dir, "Where the accounts and the mail are kept")
       ->type_name("DIR")
       ->required();
+  command.add_flag("--verbose", options.verbose, "Print the name of every request");
   try {
     command.parse(argc, argv);
   } catch (const CLI::Success& answered) {

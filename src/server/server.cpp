@@ -21,6 +21,7 @@ void serve(Realm& realm, Connection& connection, const std::string& body) {
     const auto message = protocol::Message::parse(body);
     name = message.area() ? tidy(message.name(), max_name_length) : "a login";
     route(realm, connection, message);
+    if (realm.options.verbose) realm.options.log("Served " + name);
   } catch (const std::exception& error) {
     realm.options.log(fmt::format("Refused {}: {}", name, error.what()));
     connection.reply(protocol::reply::ServerError{});

@@ -18,6 +18,7 @@ struct Options {
   bool in_memory = false;  // The database is not kept.
   Hashing hashing = Hashing::strong;
   std::uint32_t seed = 0;
+  bool verbose = false;  // Logs the name of every request.
   std::function<void(std::string_view line)> log = [](std::string_view) {};
 };
 

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/widgets/text_field.h"
+
 namespace quorin::test {
 namespace {
 

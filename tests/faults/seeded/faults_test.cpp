@@ -5,6 +5,7 @@
 
 #include "app/services.h"
 #include "core/lib.h"
+#include "faults/endurance.h"
 #include "faults/fuzz_targets.h"
 #include "faults/monkey.h"
 #include "faults/mutation.h"
@@ -28,6 +29,16 @@ TEST(Replies, AllSixtyOneHaveAHandlerAndASampleForTheFuzzer) {
   std::set<std::string> pinned;
   for (const std::string& reply : pinned_replies()) pinned.insert(protocol::Message::parse(reply).name());
   EXPECT_THAT(pinned, testing::ElementsAreArray(handled));
+}
+
+TEST(Endurance, BattlesAndResetsLeaveNothingBehind) {
+  for (const auto round : {battle_round, reset_round}) {
+    World world;
+    Phone phone(world);
+    phone.log_in();
+    const Census first = round(phone);
+    for (int again = 0; again < 2; ++again) EXPECT_EQ(round(phone), first);
+  }
 }
 
 TEST_P(Seeded, TheClientSurvivesSpoiltReplies) {
