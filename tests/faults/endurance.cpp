@@ -35,7 +35,7 @@ Census census_at_rest(Phone& phone) {
 void surrender(Phone& phone) {
   phone.wait_for("flag.png");
   phone.press_back();
-  phone.answer(ui::Answer::yes);
+  phone.answer();
   phone.wait_for("continue_btn.png");
   phone.world.run(settling_time);
   phone.tap("continue_btn.png");
