@@ -6,6 +6,7 @@
 
 #include "app/client.h"
 #include "engine/desktop/desktop.h"
+#include "engine/host/device.h"
 #include "engine/runtime.h"
 
 namespace {
@@ -55,6 +56,7 @@ int run(int argc, char** argv) {
   engine::Runtime runtime(desktop.host());
   const app::Client client(runtime, config);
   runtime.draw();
+  runtime.host.device.log("The logo is on the screen");
   desktop.run(runtime);
   return 0;
 }
