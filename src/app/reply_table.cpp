@@ -104,7 +104,19 @@ void add_records(ReplyTable& f, community::Records& records) {
   f.on(records, &Records::send_bonus);
 }
 
-void add_community(ReplyTable&, community::Community&) {}
+void add_community(ReplyTable& f, community::Community& feature) {
+  using namespace community;
+  const Panels& panels = feature.panels;
+  f.on(panels.chat, &ChatPanel::send_message);
+  f.on(panels.messages, &MessageList::load_private_message_response);
+  f.on(panels.messages, &MessageList::load_private_message_to_user_response);
+  f.on(panels.messages, &MessageList::send_private_message_response);
+  f.on(panels.messages, &MessageList::makeMessageReaded_response);
+  f.on(feature, &Community::add_bot_as_interlacutor_response);
+  f.on(panels.friends, &FriendsPanel::load_friends_response);
+  f.on(panels.friends, &FriendsPanel::add_to_friends_response);
+  f.on(panels.friends, &FriendsPanel::delete_from_friends_response);
+}
 
 }  // namespace
 

@@ -39,6 +39,8 @@ struct Services {
 
   // The hub waits for the list of conversations only after the first login.
   bool neeed_loading_process = true;
+  // The chat does not send the same text twice in a row, even across logins.
+  std::string last_chat_text;
   // The campaign is introduced once in a run.
   bool show_alert_in_company = false;
 };

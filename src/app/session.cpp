@@ -23,7 +23,7 @@ Session::Session(Services& s, Action get_new_main_stage)
       // The shop
       shop(game, s.market),
       // The community
-      community(game) {
+      community(game, s.last_chat_text) {
   screens = {&entry, &hub, &battles, &tutorial, &collection, &shop, &community};
 }
 

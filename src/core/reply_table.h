@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 
+#include "engine/scene/handle.h"
 #include "protocol/message.h"
 
 namespace quorin::core {
@@ -22,6 +23,14 @@ class ReplyTable {
   template <class Object, class Owner, class Reply>
   void on(Object& object, void (Owner::*handler)(const Reply&)) {
     on<Reply>([&object, handler](const Reply& reply) { (object.*handler)(reply); });
+  }
+
+  // For whichever screen the handle holds when the reply comes; without one the reply is dropped.
+  template <class Screen, class Reply>
+  void on(const engine::Handle<Screen>& screen, void (Screen::*handler)(const Reply&)) {
+    on<Reply>([&screen, handler](const Reply& reply) {
+      if (screen) (screen.get()->*handler)(reply);
+    });
   }
 
   void on(std::string_view name, Handler handler) { handlers_[std::string(name)] = std::move(handler); }

@@ -1,0 +1,26 @@
+// The player's friends.
+#pragma once
+
+#include "protocol/users.h"
+#include "screens/community/panels/list_panel.h"
+
+namespace quorin::community {
+
+class FriendsPanel : public ListPanel {
+ public:
+  FriendsPanel(Stage& stage, const ui::Game& game);
+
+  void close() override;
+
+  void load_friends_response(const protocol::reply::LoadFriendsResponse& reply);
+  void add_to_friends_response(const protocol::reply::AddToFriendsResponse& reply);
+  void delete_from_friends_response(const protocol::reply::DeleteFromFriendsResponse& reply);
+
+ private:
+  void RowRender(Group& row, const Rect& plate, std::size_t index) override;
+  void delete_friend(int user_id);
+
+  std::vector<protocol::NamedUser> friends_array_;
+};
+
+}  // namespace quorin::community

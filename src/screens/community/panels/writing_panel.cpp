@@ -1,0 +1,53 @@
+#include "screens/community/panels/writing_panel.h"
+
+namespace quorin::community {
+namespace {
+
+constexpr std::string_view folder = "images/game/message";
+constexpr std::string_view send_picture = "btn_send1.png";
+
+}  // namespace
+
+WritingPanel::WritingPanel(Stage& stage, const ui::Game& game, const Handle<MessageField>& field)
+    : Panel(stage, game), field_(field) {
+  auto sample = add_image(languages_.picture(folder, send_picture));
+  const double inset = 1.5 * margin_;  // Clear of the parchment's trim.
+  sample->fit_width(area_.width / 6)
+      .place(Anchor::bottom_right, area_.right() - inset, area_.bottom() - 2 * inset);
+  send_place_ = sample->bounds();
+  sample.remove();
+
+  const double left = area_.left() + inset;
+  field_place_ = {left, send_place_.top() - margin_, send_place_.left() - margin_ - left,
+                  send_place_.height + 2 * margin_};
+  add_separator(field_place_.top() - margin_);
+}
+
+void WritingPanel::open() {
+  Panel::open();
+  field_->serve(*this, field_place_, buttonSend_);
+}
+
+void WritingPanel::close() {
+  engine::dismiss_keyboard(stage());
+  field_->clear_text();
+  Panel::close();
+}
+
+double WritingPanel::add_separator(double y) {
+  auto line = add_image("images/game/message/line.png");
+  return line->stretch(0.98 * area_.width, line->height()).move_to(W / 2, y).y();
+}
+
+Rect WritingPanel::lines_window(double top) const {
+  return {area_.left() + 2 * margin_, top, area_.width - 4 * margin_, field_place_.top() - margin_ - top};
+}
+
+void WritingPanel::add_worded_parts(Group& parent) {
+  const std::string picture = languages_.picture(folder, send_picture);
+  buttonSend_ = parent.add<Button>(picture, picture);
+  buttonSend_->fit_width(send_place_.width).move_to(send_place_.centre());
+  buttonSend_->on_click([this] { send_typed_text(); });
+}
+
+}  // namespace quorin::community
