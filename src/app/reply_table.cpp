@@ -6,6 +6,7 @@
 #include "app/session.h"
 #include "protocol/link.h"
 #include "screens/battle/battle.h"
+#include "screens/tutorial/script.h"
 
 namespace quorin::app {
 namespace {
@@ -55,10 +56,10 @@ void add_hub(ReplyTable& f, hub::Hub& hub) {
 }
 
 // Without a running battle the reply is dropped.
-template <class Reply>
-void on_battle(ReplyTable& f, battle::Battles& battles, void (battle::Battle::*handler)(const Reply&)) {
-  f.on<Reply>([&battles, handler](const Reply& message) {
-    if (battle::Battle* running = battles.battle().get()) (running->*handler)(message);
+template <class Running, class Reply>
+void on_running(ReplyTable& f, const Handle<Running>& battle, void (Running::*handler)(const Reply&)) {
+  f.on<Reply>([&battle, handler](const Reply& message) {
+    if (battle) (*battle.*handler)(message);
   });
 }
 
@@ -66,18 +67,23 @@ void add_battle(ReplyTable& f, battle::Battles& battles) {
   using battle::Battle;
   f.on(battles, &battle::Battles::set_oponent);
   f.on(battles, &battle::Battles::win_calculation);
-  on_battle(f, battles, &Battle::do_touch_create_warrior);
-  on_battle(f, battles, &Battle::do_touch_create_turret);
-  on_battle(f, battles, &Battle::recreate_warrior_or_turret);
-  on_battle(f, battles, &Battle::set_target);
-  on_battle(f, battles, &Battle::set_target_castle);
-  on_battle(f, battles, &Battle::turret_set_target);
-  on_battle(f, battles, &Battle::get_damage);
-  on_battle(f, battles, &Battle::make_magic_request);
-  on_battle(f, battles, &Battle::end_of_battle);
+  on_running(f, battles.battle(), &Battle::do_touch_create_warrior);
+  on_running(f, battles.battle(), &Battle::do_touch_create_turret);
+  on_running(f, battles.battle(), &Battle::recreate_warrior_or_turret);
+  on_running(f, battles.battle(), &Battle::set_target);
+  on_running(f, battles.battle(), &Battle::set_target_castle);
+  on_running(f, battles.battle(), &Battle::turret_set_target);
+  on_running(f, battles.battle(), &Battle::get_damage);
+  on_running(f, battles.battle(), &Battle::make_magic_request);
+  on_running(f, battles.battle(), &Battle::end_of_battle);
 }
 
-void add_tutorial(ReplyTable&, tutorial::Tutorial&) {}
+void add_tutorial(ReplyTable& f, tutorial::Tutorial& tutorial) {
+  f.on(reply::TutorialSetOponent::reply,
+       [&tutorial](const protocol::Message& message) { tutorial.tutorial_set_oponent(message); });
+  on_running(f, tutorial.script(), &tutorial::Script::tutorial_do_touch_create_turret);
+  on_running(f, tutorial.script(), &tutorial::Script::tutorial_do_touch_create_warrior);
+}
 
 void add_collection(ReplyTable& f, collection::Collection& collection) {
   using collection::Collection;

@@ -17,7 +17,7 @@ Session::Session(Services& s, Action get_new_main_stage)
       // The battle
       battles(game, watchdog),
       // The tutorial
-      tutorial(game),
+      tutorial(game, watchdog),
       // The editor
       collection(game),
       // The shop

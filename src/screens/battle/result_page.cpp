@@ -8,7 +8,6 @@
 
 #include "protocol/escape.h"
 #include "protocol/users.h"
-#include "ui/count_up.h"
 #include "ui/screens/community_screens.h"
 #include "ui/screens/hub_screens.h"
 
@@ -87,7 +86,6 @@ void ResultPage::add_button(const std::string& name, int column, Action then) {
 }
 
 void ResultPage::draw_wc_text(int seconds_fought) {
-  const auto label = [this](const char* key) { return languages_("battle", key) + " "; };
   array_of_counting_ = {
       {label("silver_txt"), result_.added_silver, 900},
       {label("exp_txt"), experience_won(result_), 900},
@@ -95,42 +93,8 @@ void ResultPage::draw_wc_text(int seconds_fought) {
       {label("enemy_losses_txt"), result_.oponent_loose, 200},
       {fmt::format("{}{:02} : ", label("time_txt"), seconds_fought / 60), seconds_fought % 60, 400, 2},
   };
-
-  const double win_page_txt_size = fitting_text_size();
-  const double right_column = width_of(languages_("battle", "yours_losses_txt_temp"), win_page_txt_size);
-  const double columns[] = {margin * size_.width, size_.width - right_column};
-
-  for (int entry = 0; Counter & counter : array_of_counting_) {
-    counter.line = score_->add_group();
-    const auto name = counter.line->add_text(counter.label, win_page_txt_size);
-    counter.number = counter.line->add_text("0", win_page_txt_size);
-    name->place(Anchor::left, 0, 0);
-    counter.number->place(Anchor::left, name->width(), 0);
-    if (entry < 4) counter.line->move_to(columns[entry / 2], stripe_middle(1 + entry % 2));
-    else counter.line->move_to(size_.width / 2 - 0.75 * name->width(), stripe_middle(3));
-    counter.line->hide();
-    ++entry;
-  }
-}
-
-// As large as lets the two columns stand side by side, once they have been counted up.
-double ResultPage::fitting_text_size() const {
-  const double wanted = 0.065 * size_.width * (languages_.russian() ? 0.94 : 1.03);
-  const auto counted = [&](const Counter& counter) {
-    return width_of(counter.label + std::to_string(counter.count), wanted);
-  };
-  const double columns = std::max(counted(array_of_counting_[0]), counted(array_of_counting_[1])) +
-                         width_of(languages_("battle", "yours_losses_txt_temp"), wanted);
-  return wanted * std::min(1.0, (1 - 2 * margin) * size_.width / columns);
-}
-
-void ResultPage::count_counting(std::size_t entry) {
-  if (entry == array_of_counting_.size()) return end_counting();
-  const Counter& counter = array_of_counting_[entry];
-  counter.line->show();
-  count_ = ui::count_numbers({counter.number, counter.count, counter.timer_for_count, counter.lenght,
-                              [this, entry] { count_counting(entry + 1); }},
-                             errors_);
+  lay_out_counters(0.065 * size_.width * (languages_.russian() ? 0.94 : 1.03), margin,
+                   {stripe_middle(1), stripe_middle(2), stripe_middle(3)});
 }
 
 void ResultPage::fill_bar() {
@@ -142,13 +106,8 @@ void ResultPage::fill_bar() {
 }
 
 void ResultPage::show_totals() {
-  count_.cancel();
   set_bar(final_share());
   level_->set_text(std::to_string(result_.level));
-  for (const Counter& counter : array_of_counting_) {
-    counter.number->set_text(fmt::format("{:0{}}", counter.count, counter.lenght));
-    counter.line->show();
-  }
 }
 
 double ResultPage::plain_share() const {

@@ -14,24 +14,13 @@ class ResultPage : public ResultPanel {
              int seconds_fought);
 
  private:
-  struct Counter {
-    std::string label;
-    int count;
-    Millis timer_for_count;
-    int lenght = 1;  // In digits, at least.
-    Handle<Group> line;
-    Handle<Text> number;
-  };
-
   void add_level();
   void add_stripes();
   void add_buttons();
   void add_button(const std::string& name, int column, Action then = {});
   void draw_wc_text(int seconds_fought);
   double stripe_middle(int stripe) const;
-  double fitting_text_size() const;
 
-  void count_counting(std::size_t entry);
   void fill_bar();
   void show_totals() override;
   double plain_share() const;
@@ -43,9 +32,7 @@ class ResultPage : public ResultPanel {
 
   const ui::Game game_;
   const protocol::reply::WinCalculation result_;
-  std::vector<Counter> array_of_counting_;
   Handle<Text> level_;
-  Task count_;
 };
 
 }  // namespace quorin::battle

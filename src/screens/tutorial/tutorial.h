@@ -1,16 +1,41 @@
-// The tutorial battle.
+// The tutorial battle, from the request for its set-up to each of its ways out.
 #pragma once
 
+#include "protocol/message.h"
 #include "ui/screens/feature.h"
 #include "ui/screens/tutorial_screens.h"
+#include "ui/watchdog.h"
 
 namespace quorin::tutorial {
 
+class Script;
+
 class Tutorial : public ui::TutorialScreens, ui::Feature {
  public:
-  using Feature::Feature;
+  Tutorial(const ui::Game& game, ui::Watchdog& watchdog) : Feature(game), watchdog_(watchdog) {}
 
-  void tutorial_start(Case) override {}
+  void tutorial_start(Case from) override;
+  // Takes the message unread, because one that cannot be read must lead back to the hub too.
+  void tutorial_set_oponent(const protocol::Message& message);
+
+  // While the battle is on the screen. The other replies of the tutorial are for it, or for nobody.
+  const Handle<Script>& script() const { return script_; }
+
+ private:
+  void tutorial_show_battle();
+  void answer_greeting(bool answer) const;
+  void decline();
+  void tutorial_win_calculation();
+
+  void end_battle();
+  void leave();
+  void return_to_hub();
+
+  ui::Watchdog& watchdog_;
+  Case case_ = Case::play;
+  // Holds the battle and then its result. Made at the start, it stays under whatever popup opens meanwhile.
+  Handle<Group> layer_;
+  Handle<Script> script_;
 };
 
 }  // namespace quorin::tutorial

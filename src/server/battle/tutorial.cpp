@@ -16,6 +16,9 @@ constexpr std::array hand{1, 3, 2, 5};
 constexpr int enemy_kind = 4;
 constexpr int enemy_card_id = hand.size() + 1;
 
+// He runs, so that the fight takes place on the screen that the player is looking at.
+constexpr int enemy_speed = 44;
+
 // The script takes 25 a second from the enemy's castle.
 constexpr double castle_health = 150;
 
@@ -41,6 +44,9 @@ protocol::UnitRecord placed(const Troop& troop, int object_id, int side, int pla
   record.player_id = side;
   record.road_index = place;
   record.speed /= 2;  // The tutorial's step covers the whole of `speed`.
+  if (side == 2) record.speed = enemy_speed;
+  // A duel measures a turret's muzzle from a third of the way down its picture, the tutorial from the top.
+  if (troop.card.c_type == protocol::UnitType::turret) record.shot_height += 100.0 / 3;
   return record;
 }
 

@@ -25,13 +25,13 @@ BattleScene::BattleScene(Stage& stage, ui::Kit& kit, const SceneSetup& setup)
   Group& overlay = *game_battle_interface;
   own_header_ = overlay.add<NameBlock>(kit, setup.player, true);
   oponent_header_ = overlay.add<NameBlock>(kit, setup.oponent, false);
-  const double header_height = own_header_->bottom();
+  const double header_height = own_header_->area().bottom();
   clock = overlay.add<BattleClock>(kit, header_height / 2, setup.reconnect_time);
 
-  const auto menu = overlay.add<BottomMenu>(kit);
-  user_deck = overlay.add<UserDeck>(kit, *field, setup.cards, header_height, menu->top());
-  cards_stack = overlay.add<CardsStack>(kit, *menu);
-  magic_stack = overlay.add<MagicStack>(kit, *field, *menu, setup.magic);
+  bottom_menu = overlay.add<BottomMenu>(kit);
+  user_deck = overlay.add<UserDeck>(kit, *field, setup.cards, header_height, bottom_menu->top());
+  cards_stack = overlay.add<CardsStack>(kit, *bottom_menu);
+  magic_stack = overlay.add<MagicStack>(kit, *field, *bottom_menu, setup.magic);
 }
 
 Handle<Group> BattleScene::add_corner() {

@@ -39,6 +39,7 @@ class BattleScene : public ui::View {
   Handle<Battlefield> field;
   Handle<Group> game_battle_interface;
   Handle<BattleClock> clock;
+  Handle<BottomMenu> bottom_menu;
   Handle<UserDeck> user_deck;
   Handle<CardsStack> cards_stack;
   Handle<MagicStack> magic_stack;

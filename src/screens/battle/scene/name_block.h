@@ -16,7 +16,8 @@ class NameBlock : public ui::View {
   // The player's own stands on the left, the opponent's on the right.
   NameBlock(Stage& stage, ui::Kit& kit, const Contender& contender, bool own);
 
-  double bottom() const { return bg_->bounds().bottom(); }
+  // The panel, on the screen.
+  Rect area() const { return bg_->screen_bounds(); }
 
   void show_health(double health_current);
   // The share of the bar that is filled.

@@ -1,6 +1,11 @@
 #include "screens/battle/scene/result_panel.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
 #include <cmath>
+
+#include "ui/count_up.h"
 
 namespace quorin::battle {
 namespace {
@@ -12,10 +17,7 @@ constexpr double bar_share = 0.45;  // Of the screen's width.
 ResultPanel::ResultPanel(Stage& stage, ui::Kit& kit, const std::string& picture, bool win)
     : View(stage, kit) {
   touch_screen_ = add_rect(kit.metrics.screen, Color::transparent);
-  touch_screen_->on_release([this] {
-    end_counting();
-    show_totals();
-  });
+  touch_screen_->on_release([this] { skip(); });
 
   score_ = add_group();
   const auto bg = score_->add_image(picture);
@@ -55,6 +57,53 @@ void ResultPanel::pass_level(double share, Millis time, Millis second_time, Acti
 
 double ResultPanel::width_of(const std::string& text, double size) const {
   return Text(stage(), text, size).width();
+}
+
+void ResultPanel::lay_out_counters(double text_size, double margin, const std::array<double, 3>& rows) {
+  const double win_page_txt_size = fitting_text_size(text_size, margin);
+  const double right_column = width_of(languages_("battle", "yours_losses_txt_temp"), win_page_txt_size);
+  const double columns[] = {margin * size_.width, size_.width - right_column};
+
+  for (std::size_t entry = 0; Counter & counter : array_of_counting_) {
+    counter.line = score_->add_group();
+    const auto name = counter.line->add_text(counter.label, win_page_txt_size);
+    counter.number = counter.line->add_text("0", win_page_txt_size);
+    name->place(Anchor::left, 0, 0);
+    counter.number->place(Anchor::left, name->width(), 0);
+    if (entry < 4) counter.line->move_to(columns[entry / 2], rows[entry % 2]);
+    else counter.line->move_to(size_.width / 2 - 0.75 * name->width(), rows[2]);
+    counter.line->hide();
+    ++entry;
+  }
+}
+
+// As large as lets the two columns stand side by side, once they have been counted up.
+double ResultPanel::fitting_text_size(double wanted, double margin) const {
+  const auto counted = [&](const Counter& counter) {
+    return width_of(counter.label + std::to_string(counter.count), wanted);
+  };
+  const double columns = std::max(counted(array_of_counting_[0]), counted(array_of_counting_[1])) +
+                         width_of(languages_("battle", "yours_losses_txt_temp"), wanted);
+  return wanted * std::min(1.0, (1 - 2 * margin) * size_.width / columns);
+}
+
+void ResultPanel::count_counting(std::size_t entry) {
+  if (entry == array_of_counting_.size()) return end_counting();
+  const Counter& counter = array_of_counting_[entry];
+  counter.line->show();
+  count_ = ui::count_numbers({counter.number, counter.count, counter.timer_for_count, counter.lenght,
+                              [this, entry] { count_counting(entry + 1); }},
+                             errors_);
+}
+
+void ResultPanel::skip() {
+  end_counting();
+  count_.cancel();
+  for (const Counter& counter : array_of_counting_) {
+    counter.number->set_text(fmt::format("{:0{}}", counter.count, counter.lenght));
+    counter.line->show();
+  }
+  show_totals();
 }
 
 void ResultPanel::loop_sound(const core::Sound& sound) const {

@@ -1,6 +1,9 @@
-// What every page of results has: a panel in the middle of the screen, an experience bar, and a layer that
-// skips the counting when it is tapped. A page derives from it and fills `score_`.
+// What every page of results has: a panel in the middle of the screen, an experience bar, five figures
+// that count up, and a layer that skips the counting when it is tapped. A page derives from it and fills
+// `score_`.
 #pragma once
+
+#include <array>
 
 #include "ui/progress_bar.h"
 
@@ -13,6 +16,15 @@ class ResultPanel : public ui::View {
   bool counting() const { return static_cast<bool>(touch_screen_); }
 
  protected:
+  struct Counter {
+    std::string label;
+    int count;
+    Millis timer_for_count;
+    int lenght = 1;  // In digits, at least.
+    Handle<Group> line;
+    Handle<Text> number;
+  };
+
   // Plays the tune of victory or defeat.
   ResultPanel(Stage& stage, ui::Kit& kit, const std::string& picture, bool win);
 
@@ -24,21 +36,32 @@ class ResultPanel : public ui::View {
   // Fills the bar in `time`, calls `on_full`, and fills it again from nothing to `share` in `second_time`.
   void pass_level(double share, Millis time, Millis second_time, Action on_full, Action on_arrival = {});
 
-  double width_of(const std::string& text, double size) const;
+  std::string label(const char* key) const { return languages_("battle", key) + " "; }
+  // Gives each of the five counters its hidden line: two columns of two, and the time below them. `rows` are
+  // the middles of the lines, and `margin` is a share of the panel's width.
+  void lay_out_counters(double text_size, double margin, const std::array<double, 3>& rows);
+  // Shows and counts up that counter, and then each after it.
+  void count_counting(std::size_t entry);
 
   void loop_sound(const core::Sound& sound) const;
-  // Takes the skip layer away, and rings the closing sound in place of the counting one.
-  void end_counting();
-  // The player has skipped: show every figure as it ends.
+  // The player has skipped: show all but the counters as it ends.
   virtual void show_totals() = 0;
 
+  std::vector<Counter> array_of_counting_;
   Handle<Group> score_;  // Its origin is the panel's top left corner.
   Size size_;
 
  private:
+  double width_of(const std::string& text, double size) const;
+  double fitting_text_size(double wanted, double margin) const;
+  void skip();
+  // Takes the skip layer away, and rings the closing sound in place of the counting one.
+  void end_counting();
+
   Handle<Shape> touch_screen_;
   Handle<ui::ProgressBarClass> bar_;
   Task transition_win_page_;
+  Task count_;
 };
 
 }  // namespace quorin::battle

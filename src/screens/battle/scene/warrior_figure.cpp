@@ -54,10 +54,14 @@ void WarriorFigure::make_dead() {
   play_sprite("death");
 }
 
-Point WarriorFigure::place_on(int index) const {
-  const Point point = field_.point_of(road_.at(index));
+Point WarriorFigure::foothold() const {
   const double side = per_->width();
-  return {std::floor(point.x - side / 2), std::floor(point.y - side / 1.8 + aura_->height() / 2)};
+  return {side / 2, side / 1.8 - aura_->height() / 2};
+}
+
+Point WarriorFigure::place_on(int index) const {
+  const Point place = field_.point_of(road_.at(index)) - foothold();
+  return {std::floor(place.x), std::floor(place.y)};
 }
 
 }  // namespace quorin::battle

@@ -15,6 +15,8 @@ class WarriorFigure : public Figure {
   // The way index where he stands, or to which he is walking.
   int road_index() const { return road_index_; }
 
+  // The point of him that walks along the road, in the field's coordinates.
+  Point way_point() const { return position() + foothold(); }
   void stand_on(int index);
   // In a straight line, in place of any walk under way.
   void walk_to(int index, Millis time, Action on_arrival = {});
@@ -24,6 +26,7 @@ class WarriorFigure : public Figure {
   void make_dead() override;
 
  private:
+  Point foothold() const;
   Point place_on(int index) const;
 
   const Road& road_;

@@ -1,0 +1,77 @@
+#include "screens/tutorial/tutorial_scene.h"
+
+#include "screens/battle/scene/panels.h"
+#include "ui/tour_arrow.h"
+
+namespace quorin::tutorial {
+namespace {
+
+constexpr battle::Style style{.hp_line_stub = 10,
+                              .hp_line_outline = 0,
+                              .drags_by_sky = false,
+                              .edge_nudge = 5,
+                              .roads_begin = 1.0 / 5,
+                              .hand_card_width = 0.1};
+
+constexpr double spot_arrow_size = 0.05;  // Of the screen's width.
+
+}  // namespace
+
+TutorialScene::TutorialScene(Stage& stage, ui::Kit& kit, const protocol::reply::TutorialSetOponent& set_up,
+                             const std::string& login, Action on_close)
+    : BattleScene(stage, kit,
+                  {.map = set_up.map,
+                   .player_id = set_up.player_id,
+                   .player = {login, set_up.health, set_up.health},
+                   .oponent = {"Dark Lord", set_up.oponent_health, set_up.oponent_health},
+                   .cards = set_up.cards,
+                   .magic = set_up.magic,
+                   .style = style}) {
+  for (const auto& card : user_deck->cards()) card->set_locked(true);
+  for (const auto& [place, card] : magic_stack->places()) card->set_locked(true);
+  add_close_button(std::move(on_close));
+}
+
+Handle<battle::Card> TutorialScene::unlock_card(protocol::UnitType type) const {
+  for (const auto& card : user_deck->hand()) {
+    if (card->record.c_type != type) continue;
+    card->set_locked(false);
+    return card;
+  }
+  return {};
+}
+
+Handle<battle::MagicCard> TutorialScene::unlock_magic(int id) const {
+  for (const auto& [place, card] : magic_stack->places()) {
+    if (card->record.id != id) continue;
+    card->set_locked(false);
+    return card;
+  }
+  return {};
+}
+
+Rect TutorialScene::hand_area() const {
+  const auto hand = user_deck->hand();
+  return hand.empty() ? Rect{} : hand.front()->screen_bounds().united(hand.back()->screen_bounds());
+}
+
+void TutorialScene::point_at_spots() {
+  turrets_arrow_ = field->scroll->add_group();
+  for (int spot = 1; spot <= field->spot_count(); ++spot) {
+    const Rect marker = Rect::around(field->spot(spot).to_screen(), {0, 0.1 * H});
+    turrets_arrow_->add<ui::TourArrow>(kit_, spot_arrow_size)
+        ->point_at(marker, ui::TourArrow::Pointing::down);
+  }
+}
+
+void TutorialScene::add_close_button(Action on_close) {
+  const auto surrender = add_corner();
+  const Size corner = surrender->bounds().size();
+  const auto button = ui::add_button(*surrender, "images/game/settings/set_close");
+  button->fit_height(0.1 * H).set_alpha(battle::panel_alpha);
+  button->move_to(W - corner.width / 2.3, H - corner.height / 2.3);
+  button->on_release(std::move(on_close));
+  kit_.back_key.push(button);
+}
+
+}  // namespace quorin::tutorial

@@ -1,0 +1,57 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "screens/tutorial/pupil.h"
+
+namespace quorin::test {
+namespace {
+
+class TutorialLooks : public testing::TestWithParam<Display> {};
+
+// The picture points down before it is turned.
+Point just_beyond_tip(const ui::TourArrow& arrow) {
+  return arrow.to_screen({0, 0.55 * arrow.natural_size().height});
+}
+
+// What the step's text speaks of.
+std::optional<Rect> subject(const Pupil& pupil) {
+  const tutorial::TutorialScene& scene = pupil.script().scene();
+  switch (pupil.step) {
+    case Step::own_health: return scene.header_of(1).area();
+    case Step::enemy_health: return scene.header_of(2).area();
+    case Step::hand: return scene.hand_area();
+    case Step::turret_card: return scene.user_deck->card(turret_card).screen_bounds();
+    case Step::warrior_offered:
+    case Step::warrior_card: return scene.user_deck->card(swordsman_card).screen_bounds();
+    case Step::warrior_dropped:
+    case Step::warriors_arming: return scene.bottom_menu->queue_places[0]->screen_bounds();
+    case Step::magic_offered:
+    case Step::magic_card:
+    case Step::magic_cast: return scene.bottom_menu->magic_places[0]->screen_bounds();
+    default: return {};
+  }
+}
+
+TEST_P(TutorialLooks, TheArrowPointsAtWhatEachStepSpeaksOf) {
+  World world;
+  Phone phone(world, GetParam());
+  phone.log_in_as_newcomer();
+  Pupil pupil(phone);
+  pupil.press_play();
+
+  for (int step = 0; pupil.step != Step::result; pupil.go_to(static_cast<Step>(++step))) {
+    SCOPED_TRACE(step);
+    const auto target = subject(pupil);
+    EXPECT_EQ(pupil.script().arrow().showing(), target.has_value());
+    EXPECT_TRUE(!target || target->contains(just_beyond_tip(pupil.script().arrow())));
+    phone.screenshot(fmt::format("tutorial_{:02}", step));
+  }
+  world.run(3000);
+  phone.screenshot("tutorial_result");
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialLooks, testing::ValuesIn(every_display()),
+                         testing::PrintToStringParamName());
+
+}  // namespace
+}  // namespace quorin::test
