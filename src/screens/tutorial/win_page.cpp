@@ -57,9 +57,10 @@ void WinPage::add_figures(const Result& result, double bottom) {
        seconds * time_a_second, 2},
   };
   const double size = kit_.metrics.header_text_size * (languages_.russian() ? 0.76 : 0.9);
-  const double top = 0.5 * size_.height;
+  const double top = 0.52 * size_.height;
   const double pitch = (bottom - top) / 3;
-  lay_out_counters(size, margin, {top + 0.5 * pitch, top + 1.5 * pitch, top + 2.5 * pitch});
+  lay_out_counters(std::min(size, 0.72 * pitch), margin,
+                   {top + 0.5 * pitch, top + 1.5 * pitch, top + 2.5 * pitch});
 }
 
 void WinPage::show_totals() {

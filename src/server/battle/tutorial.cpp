@@ -18,6 +18,8 @@ constexpr int enemy_card_id = hand.size() + 1;
 
 // He runs, so that the fight takes place on the screen that the player is looking at.
 constexpr int enemy_speed = 44;
+// The tutorial adds half a warrior's picture to his reach.
+constexpr int blade_reach = 20;
 
 // The script takes 25 a second from the enemy's castle.
 constexpr double castle_health = 150;
@@ -47,6 +49,7 @@ protocol::UnitRecord placed(const Troop& troop, int object_id, int side, int pla
   if (side == 2) record.speed = enemy_speed;
   // A duel measures a turret's muzzle from a third of the way down its picture, the tutorial from the top.
   if (troop.card.c_type == protocol::UnitType::turret) record.shot_height += 100.0 / 3;
+  else record.radius = blade_reach;
   return record;
 }
 

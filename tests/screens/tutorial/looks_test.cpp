@@ -1,12 +1,17 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "screens/tutorial/pupil.h"
 
 namespace quorin::test {
 namespace {
 
 class TutorialLooks : public testing::TestWithParam<Display> {};
+
+const std::set pictured{Step::greeting,    Step::own_health,      Step::enemy_health, Step::hand,
+                        Step::turret_card, Step::warrior_dropped, Step::magic_card,   Step::victory};
 
 // The picture points down before it is turned.
 Point just_beyond_tip(const ui::TourArrow& arrow) {
@@ -44,7 +49,7 @@ TEST_P(TutorialLooks, TheArrowPointsAtWhatEachStepSpeaksOf) {
     const auto target = subject(pupil);
     EXPECT_EQ(pupil.script().arrow().showing(), target.has_value());
     EXPECT_TRUE(!target || target->contains(just_beyond_tip(pupil.script().arrow())));
-    phone.screenshot(fmt::format("tutorial_{:02}", step));
+    if (pictured.contains(pupil.step)) phone.screenshot(fmt::format("tutorial_{:02}", step));
   }
   world.run(3000);
   phone.screenshot("tutorial_result");

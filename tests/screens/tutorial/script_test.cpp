@@ -1,0 +1,205 @@
+#include "screens/tutorial/lesson.h"
+#include "server/battle/tutorial.h"
+
+namespace quorin::test {
+namespace {
+
+namespace request = protocol::request;
+using State = battle::Card::State;
+using engine::Phase;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class TutorialScript : public Lesson {
+ protected:
+  using Record = protocol::UnitRecord;
+
+  // Up to the march, with the server's units as `change` leaves them.
+  void field_units(int side, const std::function<void(Record& turret, Record& own, Record& enemy)>& change) {
+    auto turret = server::battle::tutorial_turret({turret_card, 1, turret_card});
+    auto [own, enemy] = server::battle::tutorial_warriors({swordsman_card, pupil.road});
+    turret.unit.player_id = own.unit.player_id = side;
+    enemy.unit.player_id = 3 - side;
+    change(turret.unit, own.unit, enemy.unit);
+
+    start_with([side](auto& set_up) { set_up.player_id = side; });
+    pupil.go_to(Step::turret_card);
+    phone.feed(turret);
+    pupil.step = Step::turret_building;
+    pupil.go_to(Step::warriors_arming);
+    phone.feed(enemy);
+    phone.feed(own);
+    pupil.go_to(Step::march);
+  }
+
+  State state(int card) const { return scene().user_deck->card(card).state(); }
+  bool counted(const char* label, const std::string& figure) const {
+    const auto lines = phone.find_all(phone.text("battle", label) + " ");
+    return !lines.empty() && static_cast<Text&>(lines[0]->parent()->child(1)).text() == figure;
+  }
+};
+
+TEST_F(TutorialScript, OnlyTheCardThatAStepOffersIsPlayedAndOnlyWhereItBelongs) {
+  pupil.press_play();
+  pupil.go_to(Step::turret_card);
+  phone.drag(pupil.card(swordsman_card), pupil.on_road());
+  phone.drag(pupil.card(turret_card), {0.5 * W, 0.1 * H});
+  EXPECT_EQ(state(swordsman_card), State::at_home);
+  EXPECT_EQ(state(turret_card), State::at_home);
+
+  pupil.go_to(Step::turret_dropped);
+  EXPECT_THAT(phone.sent<request::CreateTurret>(), IsEmpty()) << "not before the popup is answered";
+  pupil.go_to(Step::warrior_card);
+  EXPECT_EQ(units().turret->record().road_index, 1);
+  EXPECT_FALSE(scene().field->spot(1).is_free());
+  EXPECT_FALSE(phone.sees("tower_build_ready.png"));
+
+  phone.drag(pupil.card(swordsman_card), {W / 5, 0.7 * H});
+  EXPECT_EQ(state(swordsman_card), State::at_home);
+  pupil.road = 1;
+  pupil.go_to(Step::warriors_arming);
+  EXPECT_EQ(scene().cards_stack->waiting(), 1);
+  pupil.go_to(Step::warriors_ready);
+  EXPECT_EQ(scene().cards_stack->waiting(), 0);
+  EXPECT_EQ(units().own->record().road_index, 1);
+
+  phone.answer();
+  world.run(1000);
+  EXPECT_EQ(units().own->road_index(), 1) << "he waits for the second popup";
+}
+
+TEST_F(TutorialScript, ACardAtTheEdgeNudgesTheFieldWithEachMove) {
+  pupil.press_play();
+  pupil.go_to(Step::turret_card);
+  phone.finger(Phase::began, pupil.card(turret_card));
+  for (int move = 0; move < 10; ++move) phone.finger(Phase::moved, {W - 1, 0.3 * H + move});
+  world.run(500);
+  EXPECT_EQ(scene().field->scroll->x(), -50);
+}
+
+TEST_F(TutorialScript, ARefusedTurretIsOfferedAgain) {
+  start_with([](auto&) {});
+  pupil.go_to(Step::turret_building);
+  phone.feed(server::battle::tutorial_turret({turret_card, 99, turret_card}));
+
+  pupil.step = Step::turret_card;
+  pupil.go_to(Step::turret_building);
+  EXPECT_THAT(phone.sent<request::CreateTurret>(), SizeIs(2));
+}
+
+TEST_F(TutorialScript, TheFightPausesAtHalfHealthUntilTheMagicIsCastOnTheEnemy) {
+  field_units(1, [](Record& turret, Record&, Record& enemy) {
+    turret.radius = 0;
+    enemy.health = enemy.start_health = 101;  // 50.495 % after ten exchanges.
+  });
+  pupil.go_to(Step::fight);
+  world.run(8800);
+  EXPECT_FALSE(pupil.is_told("use_magic"));
+  world.run(500);
+  EXPECT_TRUE(pupil.is_told("use_magic"));
+
+  pupil.go_to(Step::magic_card);
+  phone.drag(scene().magic_stack->places().at(1)->screen_bounds().centre(), {0.2 * W, 0.2 * H});
+  world.run(3000);
+  EXPECT_EQ(units().enemy->live_procent(), 50);
+
+  pupil.go_to(Step::magic_cast);
+  world.run(1800);
+  EXPECT_FALSE(units().enemy->dead());
+  world.run(300);
+  EXPECT_TRUE(units().enemy->dead());
+  EXPECT_THAT(phone.sent<request::MakeMagic>(), IsEmpty());
+}
+
+TEST_F(TutorialScript, NeitherWarriorDiesBeforeHisTimeAndTheTurretRestsForTheMagic) {
+  field_units(1, [](Record& turret, Record& own, Record& enemy) {
+    turret.radius = 2000;
+    own.health = own.start_health = 1;
+    enemy.health = enemy.start_health = 3;
+  });
+  world.run(3000);
+  EXPECT_LT(units().enemy->live_procent(), 50) << "the turret has him in range";
+  pupil.go_to(Step::magic_card);
+  const auto sounds = phone.host.audio.played.size();
+  world.run(3000);
+  EXPECT_THAT(phone.host.audio.played, SizeIs(sounds));
+  EXPECT_FALSE(units().enemy->dead());
+
+  pupil.go_to(Step::duel_won);
+  EXPECT_FALSE(units().own->dead());
+}
+
+TEST_F(TutorialScript, AnArcherOfTheSecondSideBringsDownTheFirstSidesCastle) {
+  field_units(2, [](Record& turret, Record& own, Record&) {
+    own.shot_file_name = turret.shot_file_name;
+    own.shot_count = turret.shot_count;
+  });
+  pupil.go_to(Step::slide);
+  ASSERT_TRUE(world.run_until([this] { return scene().header_of(1).fill() < 0.99; }, 60'000));
+  const int way_left = units().own->road().length() - units().own->road_index();
+  EXPECT_GE(way_left, 50);
+  EXPECT_LT(way_left, 50 + units().own->record().speed);
+
+  world.run(5800);
+  EXPECT_NEAR(scene().header_of(1).fill(), 0, 0.001) << "six blows of 25";
+  EXPECT_NEAR(scene().header_of(2).fill(), 1, 0.001);
+  EXPECT_FALSE(pupil.is_told("crushed_enemy"));
+  world.run(500);
+  EXPECT_TRUE(pupil.is_told("crushed_enemy"));
+}
+
+TEST_F(TutorialScript, TheEnemyCastleIsAnnouncedOnceAndOnlyWhenThePlayerWasSentToFindIt) {
+  const Point left{0.12 * W, 0.7 * H};
+  const Point right{0.98 * W, 0.7 * H};
+  const auto look_there_and_back = [&] {
+    phone.drag(right, left);
+    EXPECT_LT(scene().field->scroll->x(), -0.7 * W);
+    EXPECT_FALSE(pupil.is_told("this_enemy_castle"));
+    phone.drag(left, right);
+    world.run(500);
+  };
+  pupil.press_play();
+  pupil.go_to(Step::march);
+  look_there_and_back();
+  pupil.go_to(Step::siege);
+  phone.drag(left, right);
+  look_there_and_back();
+}
+
+TEST_F(TutorialScript, TheFirstVictoryPaysWhatTheServerPaysAndAReplayNothing) {
+  const int silver = phone.user().header.silver;
+  pupil.press_play();
+  pupil.go_to(Step::victory);
+  ASSERT_TRUE(world.run_until([this] { return scene().clock->seconds_fought() == 67; }, 60'000));
+  pupil.go_to(Step::result);
+  EXPECT_FALSE(counted("silver_txt", "0")) << "the bar comes first";
+  world.run(2500);
+  EXPECT_TRUE(counted("silver_txt", "100"));
+  EXPECT_TRUE(counted("enemy_losses_txt", "1"));
+  EXPECT_TRUE(phone.sees("Time: 01:") && phone.sees("07"));
+  EXPECT_EQ(phone.user().header.silver, silver + 100);
+  pupil.press_continue();
+  EXPECT_THAT(phone.sent<request::TutorialEnd>(), SizeIs(2));
+
+  start_from_the_map();
+  pupil.go_to(Step::result);
+  phone.tap(Point{10, 10});
+  EXPECT_TRUE(counted("silver_txt", "0"));
+  EXPECT_TRUE(counted("enemy_losses_txt", "1")) << "a tap skips the counting";
+  pupil.press_continue();
+  EXPECT_TRUE(on_hub());
+  EXPECT_THAT(phone.sent<request::TutorialEnd>(), SizeIs(2));
+
+  const auto expect_progress = [&] {
+    EXPECT_EQ(phone.user().header.silver, silver + 100);
+    EXPECT_EQ(phone.user().header.company_level, 2);
+    EXPECT_NE(phone.user().tutorial_battle_flag, 1);
+  };
+  expect_progress();
+  phone.restart();
+  phone.log_in_as_newcomer();
+  expect_progress();
+}
+
+}  // namespace
+}  // namespace quorin::test
