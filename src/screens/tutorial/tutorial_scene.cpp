@@ -1,19 +1,25 @@
 #include "screens/tutorial/tutorial_scene.h"
 
+#include <algorithm>
+
 #include "screens/battle/scene/panels.h"
 #include "ui/tour_arrow.h"
 
 namespace quorin::tutorial {
 namespace {
 
-constexpr battle::Style style{.hp_line_stub = 10,
-                              .hp_line_outline = 0,
-                              .drags_by_sky = false,
-                              .edge_nudge = 5,
-                              .roads_begin = 1.0 / 5,
-                              .hand_card_width = 0.1};
-
 constexpr double spot_arrow_size = 0.05;  // Of the screen's width.
+
+battle::Style style_for(const core::Metrics& screen) {
+  // On a very wide screen four cards of the usual size would not fit under each other.
+  const double widest_card = 0.19 * screen.H / screen.W;
+  return {.hp_line_stub = 10,
+          .hp_line_outline = 0,
+          .drags_by_sky = false,
+          .edge_nudge = 5,
+          .roads_begin = 1.0 / 5,
+          .hand_card_width = std::min(0.1, widest_card)};
+}
 
 }  // namespace
 
@@ -26,7 +32,7 @@ TutorialScene::TutorialScene(Stage& stage, ui::Kit& kit, const protocol::reply::
                    .oponent = {"Dark Lord", set_up.oponent_health, set_up.oponent_health},
                    .cards = set_up.cards,
                    .magic = set_up.magic,
-                   .style = style}) {
+                   .style = style_for(kit.metrics)}) {
   for (const auto& card : user_deck->cards()) card->set_locked(true);
   for (const auto& [place, card] : magic_stack->places()) card->set_locked(true);
   add_close_button(std::move(on_close));

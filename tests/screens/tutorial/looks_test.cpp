@@ -43,6 +43,7 @@ TEST_P(TutorialLooks, TheArrowPointsAtWhatEachStepSpeaksOf) {
   phone.log_in_as_newcomer();
   Pupil pupil(phone);
   pupil.press_play();
+  EXPECT_LE(pupil.script().scene().hand_area().bottom(), phone.display.height);
 
   for (int step = 0; pupil.step != Step::result; pupil.go_to(static_cast<Step>(++step))) {
     SCOPED_TRACE(step);
