@@ -44,7 +44,7 @@ void CardBack::show_card_info(const protocol::BusterRecord& buster) {
 void CardBack::add_price(int gold, int silver) {
   const auto line = sheet_->add_group();
   double x = 0;
-  const auto append = [&](Node& piece) { x = piece.place(Anchor::left, x, 0).bounds().right() + 0.01 * w_; };
+  const auto append = [&](Node& piece) { x = piece.place(Anchor::left, x, 0).bounds().right() + 0.02 * w_; };
   const auto write = [&](const std::string& text) { append(*line->add_text(text, 0.08 * h_, Color::black)); };
   const auto coin = [&](const char* picture) { append(line->add_image(picture)->fit_height(0.06 * h_)); };
   write(languages_("editor", "price"));

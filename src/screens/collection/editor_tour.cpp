@@ -22,25 +22,33 @@ void EditorTour::editor_tutorial_start() {
           &EditorTour::editor_tutorial_all_cards_tab);
 }
 
-void EditorTour::editor_tutorial_all_cards_tab() {
+void EditorTour::editor_tutorial_all_cards_tab() try {
   light_control(editor_.edito_cards_buttons->tab(CardsTab::all_cards));
   explain("this_tab_width_all_cards", "here_your_can_add_remove_card_from_deck",
           &EditorTour::editor_tutorial_my_deck_tab);
+} catch (...) {
+  errors_.report("editor_tutorial_all_cards");
 }
 
-void EditorTour::editor_tutorial_my_deck_tab() {
+void EditorTour::editor_tutorial_my_deck_tab() try {
   light_control(editor_.edito_cards_buttons->tab(CardsTab::my_deck));
   explain("cards_in_deck", "this_tab_width_your_card_that_in_deck", &EditorTour::editor_tutorial_decks_tab);
+} catch (...) {
+  errors_.report("editor_tutorial_my_deck_tab");
 }
 
-void EditorTour::editor_tutorial_decks_tab() {
+void EditorTour::editor_tutorial_decks_tab() try {
   light_control(editor_.edito_cards_buttons->tab(CardsTab::decks));
   explain("cards_sorted_by_deck", "this_tab_cards_decks", &EditorTour::editor_tutorial_magic_tab);
+} catch (...) {
+  errors_.report("editor_tutorial_decks_tab");
 }
 
-void EditorTour::editor_tutorial_magic_tab() {
+void EditorTour::editor_tutorial_magic_tab() try {
   light_control(editor_.editor_buttons->tab(Editor::magic_tab));
   explain("magic_tab", "choose_magic_cards_for_battle", &EditorTour::editor_tutorial_magic_tab_click);
+} catch (...) {
+  errors_.report("editor_tutorial_magic_tab");
 }
 
 // --- The magic
@@ -50,16 +58,20 @@ void EditorTour::editor_tutorial_magic_tab_click() {
   await({{Event::magic_tab_chosen, &EditorTour::editor_tutorial_in_magic}});
 }
 
-void EditorTour::editor_tutorial_in_magic() {
+void EditorTour::editor_tutorial_in_magic() try {
   const auto& owned = editor_.magic->editor_magic();
   if (owned.empty()) return editor_tutorial_in_magic_deck();
   light_band(*owned.front(), 2);
   explain("in_magic_your_magic", "in_magic_your_magic_text", &EditorTour::editor_tutorial_in_magic_deck);
+} catch (...) {
+  errors_.report("editor_tutorial_in_magic");
 }
 
-void EditorTour::editor_tutorial_in_magic_deck() {
+void EditorTour::editor_tutorial_in_magic_deck() try {
   light_band(editor_.magic->places(), 1);
   explain("in_magic_your_deck", "in_magic_your_deck_text", &EditorTour::editor_tutorial_after_magic);
+} catch (...) {
+  errors_.report("editor_tutorial_in_magic_deck");
 }
 
 void EditorTour::editor_tutorial_after_magic() {
@@ -69,16 +81,18 @@ void EditorTour::editor_tutorial_after_magic() {
 
 // --- The card that was just bought
 
-void EditorTour::editor_tutorial_new_card() {
+void EditorTour::editor_tutorial_new_card() try {
   set_controls_enabled(false);
   if (tiles().empty()) return editor_tutorial_end();
-  const Handle<Image> info = tiles().front().face->info_btn;
+  const Handle<Image> info = tiles().at(0).face->info_btn;
   arrow().point_at(info->screen_bounds(), left, info);
   explain("new_card", "card_you_bought_in_store", &EditorTour::open_the_card);
+} catch (...) {
+  errors_.report("editor_tutorial_new_card");
 }
 
 void EditorTour::open_the_card() {
-  tiles().front().info.set_enabled(true);
+  tiles().at(0).info.set_enabled(true);
   await({{Event::card_zoomed, &EditorTour::show_the_card}});
 }
 
@@ -97,12 +111,12 @@ void EditorTour::show_the_card() {
 // --- Its upgrade
 
 void EditorTour::introduce_upgrade() {
-  if (!tiles().front().face->upgrade_button) return introduce_deck_editing();
+  if (!tiles().at(0).face->upgrade_button) return introduce_deck_editing();
   explain("upgrade_card", "tap_on_button_plus", &EditorTour::press_plus);
 }
 
 void EditorTour::press_plus() {
-  const CardsTab::Tile& tile = tiles().front();
+  const CardsTab::Tile& tile = tiles().at(0);
   arrow().point_at(tile.face->upgrade_button->screen_bounds(), left, tile.face->upgrade_button);
   tile.plus.set_enabled(true);
   await({{Event::upgrade_page_opened, &EditorTour::introduce_upgrade_page}});

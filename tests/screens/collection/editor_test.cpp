@@ -1,0 +1,189 @@
+#include "screens/battle/battle.h"
+#include "screens/collection/collector.h"
+
+namespace quorin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// The starter set lies in the order 1 2 2 3 4 4 5 5 6, and all but one 5 are in a deck of at most nine.
+class Editing : public Collector {
+ protected:
+  std::size_t spare() const { return std::ranges::find(cards(), false, &CardRecord::in_deck) - cards().begin(); }
+  Color counter_color() const { return editor().cards->cards_count().color(); }
+};
+
+TEST_F(Editing, TheDeckStaysBetweenOneCardAndItsLimit) {
+  log_in({6});
+  open_editor();
+  tap_card(spare());
+  EXPECT_EQ(deck_size(), 9);
+  tap_card(spare());
+  EXPECT_EQ(counter_color(), Color::red);
+  EXPECT_TRUE(faces()[spare()]->dimmed());
+  world.run(150);
+  EXPECT_EQ(counter_color(), Color::white);
+
+  choose_tab("my_deck");
+  ASSERT_THAT(faces(), SizeIs(9));
+  for (std::size_t place = 0; place < 9; ++place) tap_card(place);
+  EXPECT_EQ(deck_size(), 1);
+  EXPECT_EQ(counter_color(), Color::red);
+  EXPECT_THAT(faces(), SizeIs(9)) << "the cards taken out stay until the field is chosen again";
+
+  choose_tab("all_cards");
+  EXPECT_EQ(std::ranges::count_if(faces(), [](const auto& face) { return !face->dimmed(); }), 1);
+  choose_tab("my_deck");
+  EXPECT_THAT(faces(), SizeIs(1));
+}
+
+TEST_F(Editing, ChangesAreRevertedOrSavedAndTheSavedDeckIsDealt) {
+  log_in();
+  open_editor();
+  choose_tab("magic_tab");
+  EXPECT_FALSE(popup_open());
+  choose_tab("cards_tab");
+
+  tap_card(0);
+  choose_tab("magic_tab");
+  answer(Answer::no);
+  choose_tab("cards_tab");
+  EXPECT_FALSE(faces()[0]->dimmed());
+  EXPECT_EQ(deck_size(), 8);
+  EXPECT_THAT(phone.sent<request::SaveDeck>(), IsEmpty());
+
+  for (std::size_t place = 0; place < cards().size(); ++place) {
+    if (cards()[place].in_deck && cards()[place].id != 2) tap_card(place);
+  }
+  phone.press_back();
+  answer(Answer::yes);
+  EXPECT_FALSE(editor_open());
+
+  phone.tap("main/play.png");
+  ASSERT_TRUE(world.run_until([&] { return static_cast<bool>(phone.session().battles.battle()); }));
+  const auto hand = phone.session().battles.battle()->user_deck->hand();
+  EXPECT_THAT(hand, testing::Not(IsEmpty()));
+  for (const auto& card : hand) EXPECT_EQ(card->record.file, cards()[1].file);
+}
+
+TEST_F(Editing, AFamilyShowsItsOwnCards) {
+  log_in();
+  open_editor();
+  choose_tab("decks");
+  phone.tap("decks/wilds.png");
+  EXPECT_THAT(faces(), SizeIs(std::ranges::count(cards(), 2, &CardRecord::deck_id)));
+  choose_tab("decks");
+  EXPECT_TRUE(phone.sees("decks/wilds.png"));
+}
+
+TEST_F(Editing, MagicMovesBetweenTheStockAndThePlaces) {
+  log_in();
+  open_editor();
+  choose_tab("magic_tab");
+  const protocol::MagicArray& magic = phone.user().editor.magic_array;
+  const auto tap_owned = [&](std::size_t index) { tap_card(magic.magic_in_deck.size() + index); };
+  const int first = magic.cards[0].magic_id;
+  const int in_place_one = magic.magic_in_deck.at(1).magic_id;
+
+  tap_owned(0);
+  tap_owned(0);
+  EXPECT_TRUE(phone.sees("0"));
+  tap_owned(1);
+  EXPECT_EQ(faces()[3]->image->color(), Color::red);
+  EXPECT_EQ(magic.cards[1].count, 2);
+
+  tap_card(1);
+  EXPECT_FALSE(magic.magic_in_deck.contains(2));
+  close_editor();
+  answer(Answer::yes);
+  EXPECT_THAT(phone.sent<request::SaveMagic>().at(0).selected, ElementsAre(in_place_one, first, first));
+  EXPECT_EQ(magic.cards, on_server().magic_array.cards);
+
+  open_editor();
+  choose_tab("magic_tab");
+  tap_card(0);
+  choose_tab("cards_tab");
+  answer(Answer::no);
+  EXPECT_THAT(magic.magic_in_deck, SizeIs(3));
+}
+
+TEST_F(Editing, ACardIsSoldFromItsZoomedView) {
+  log_in({}, 0);
+  open_editor();
+  tap_info(1);
+  phone.press_back();
+  EXPECT_FALSE(editor().state.editor_zoom_in_card) << "the back key closes the view, and only the view";
+
+  tap_info(1);
+  phone.tap("sell.png");
+  answer(Answer::cancel);
+  phone.tap("sell.png");
+  answer();
+  EXPECT_THAT(faces(), SizeIs(8));
+  EXPECT_FALSE(faces()[1]->upgrade_button) << "its twin is alone now";
+  EXPECT_EQ(deck_size(), 7);
+  EXPECT_GT(phone.user().header.silver, 0);
+
+  tap_info(0);
+  const auto view = editor().state.editor_zoom_in_card;
+  editor().remove();
+  EXPECT_FALSE(view);
+}
+
+TEST_F(Editing, WhatTheServerAddsIsDrawnOnceAndCanBeReached) {
+  log_in({1, 1, 1});
+  open_editor();
+  EXPECT_FALSE(phone.sees("editor/str.png"));
+  CardRecord bought = cards()[0];
+  bought.real_id = 900;
+  phone.session().collection.update_user_cards_array({.card = bought});
+  EXPECT_THAT(faces(), SizeIs(12));
+  swipe_left();
+  EXPECT_THAT(faces(), SizeIs(1));
+
+  phone.feed(reply::EditorTakeAll{on_server()});
+  EXPECT_THAT(faces(), SizeIs(12));
+  EXPECT_FALSE(phone.sees("editor/str.png"));
+}
+
+class EditorScreens : public Collector, public testing::WithParamInterface<Display> {
+ protected:
+  EditorScreens() : Collector(GetParam()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, EditorScreens, testing::ValuesIn(every_display()), testing::PrintToStringParamName());
+
+TEST_P(EditorScreens, OpenAndPage) {
+  log_in({1, 1, 7, 9, 12});
+  open_editor();
+  phone.screenshot("editor_cards");
+  const std::size_t on_a_page = GetParam().width == 1024 ? 10 : 12;
+  EXPECT_THAT(faces(), SizeIs(on_a_page));
+
+  tap_info(0);
+  phone.screenshot("editor_zoom");
+  phone.press_back();
+  swipe_left();
+  EXPECT_THAT(faces(), SizeIs(14 - on_a_page));
+  EXPECT_EQ(deck_size(), 8) << "the swipe began on a card, and must not move it";
+
+  choose_tab("decks");
+  phone.screenshot("editor_decks");
+  choose_tab("my_deck");
+  tap_plus(0);
+  tap_card(0);
+  tap_card(2);
+  phone.screenshot("editor_upgrade");
+
+  choose_tab("magic_tab");
+  phone.screenshot("editor_magic");
+  tap_info(2);
+  phone.screenshot("editor_magic_zoom");
+  phone.press_back();
+  choose_tab("cards_tab");
+  EXPECT_THAT(faces(), SizeIs(8)) << "the deck is back in place of the upgrade page";
+}
+
+}  // namespace
+}  // namespace quorin::test
