@@ -1,11 +1,10 @@
 // A crowded battle at 1280x720: 40 warriors, 12 turrets and 30 shots.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-
 #include "app/session.h"
 #include "engine/desktop/sdl_renderer.h"
 #include "screens/battle/scripted_duel.h"
+#include "timing.h"
 
 namespace quorin::test {
 namespace {
@@ -16,12 +15,6 @@ using engine::Quad;
 constexpr int warriors = 40;
 constexpr int turrets = 12;
 constexpr int shots = 30;
-
-double seconds_of(const auto& work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Two armies that stand and fight in the left screen, and never die of it.
 struct Crowd {
@@ -84,13 +77,6 @@ struct Recorder : desktop::SdlRenderer {
 
   std::vector<Call> calls;
 };
-
-// Reading a pixel back waits until the frame has really been drawn.
-void finish(SDL_Renderer* sdl) {
-  const SDL_Rect corner{0, 0, 1, 1};
-  std::uint32_t pixel = 0;
-  SDL_RenderReadPixels(sdl, &corner, SDL_PIXELFORMAT_RGB888, &pixel, sizeof pixel);
-}
 
 void draw_bare(SDL_Renderer* sdl, const std::vector<Recorder::Call>& calls) {
   constexpr int triangles[] = {0, 1, 2, 0, 2, 3};

@@ -46,7 +46,8 @@ TEST(Cards, ANewCopyGoesBeforeItsTwinsOrElseByAvailAndWeight) {
 }
 
 TEST(Cards, EachCopyKeepsItsOwnDeckMarksThroughASaleAndACombination) {
-  User user = owner_of({card(1, 7, 1, 1, 10), card(2, 7, 1, 1, 10), card(3, 7, 1, 1, 10), card(4, 8, 1, 1, 20)});
+  User user =
+      owner_of({card(1, 7, 1, 1, 10), card(2, 7, 1, 1, 10), card(3, 7, 1, 1, 10), card(4, 8, 1, 1, 20)});
   save_card_deck_client(user, *index_of_card(user, 1), true);
   EXPECT_THAT(save_cards(user).selected, ElementsAre(1));
   save_card_deck_client(user, *index_of_card(user, 1), false);
@@ -67,7 +68,8 @@ TEST(Cards, EachCopyKeepsItsOwnDeckMarksThroughASaleAndACombination) {
 
 TEST(Magic, CastsEmptyThePlacesAndTheStockRefillsThem) {
   User user;
-  for (const int kind : {5, 5, 5, 6}) magic::added_new_card_to_editor_cards_array(user, {.magic_id = kind, .count = 1});
+  for (const int kind : {5, 5, 5, 6})
+    magic::added_new_card_to_editor_cards_array(user, {.magic_id = kind, .count = 1});
   for (const std::size_t index : {0, 1, 0}) magic::add_to_in_deck(user, index);
   EXPECT_EQ(magic::add_to_in_deck(user, 1), magic::Placing::no_stock);
   EXPECT_THAT(save_magic(user).selected, ElementsAre(5, 6, 5));

@@ -11,7 +11,9 @@ using testing::SizeIs;
 // The starter set lies in the order 1 2 2 3 4 4 5 5 6, and all but one 5 are in a deck of at most nine.
 class Editing : public Collector {
  protected:
-  std::size_t spare() const { return std::ranges::find(cards(), false, &CardRecord::in_deck) - cards().begin(); }
+  std::size_t spare() const {
+    return std::ranges::find(cards(), false, &CardRecord::in_deck) - cards().begin();
+  }
   Color counter_color() const { return editor().cards->cards_count().color(); }
 };
 
@@ -152,7 +154,8 @@ class EditorScreens : public Collector, public testing::WithParamInterface<Displ
  protected:
   EditorScreens() : Collector(GetParam()) {}
 };
-INSTANTIATE_TEST_SUITE_P(, EditorScreens, testing::ValuesIn(every_display()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, EditorScreens, testing::ValuesIn(every_display()),
+                         testing::PrintToStringParamName());
 
 TEST_P(EditorScreens, OpenAndPage) {
   log_in({1, 1, 7, 9, 12});

@@ -55,10 +55,8 @@ class EditorTour : public Collector {
       [this] { tap_card(1); },       [this] { tap_card(1); },
   };
   const std::vector<Action> upgrading{
-      reading("new_card_text"),
-      [this] { phone.tap("upgrade_button_new_ready.png"); },
-      [this] { answer(Answer::yes); },
-      reading("you_got_new_card_width_high_level"),
+      reading("new_card_text"),        [this] { phone.tap("upgrade_button_new_ready.png"); },
+      [this] { answer(Answer::yes); }, reading("you_got_new_card_width_high_level"),
       choosing("all_cards"),
   };
   const std::vector<Action> editing{
