@@ -1,3 +1,5 @@
+#include <SDL_mixer.h>
+
 #include <filesystem>
 #include <thread>
 
@@ -105,6 +107,17 @@ TEST_F(Desktop, TheMixerPlaysLoopsAndStreamsOrStaysSilent) {
     EXPECT_EQ(audio.is_playing(1), has_device);
     EXPECT_FALSE(audio.is_playing(2));
   }
+}
+
+TEST_F(Desktop, ATuneStartedDuringASuspendWaitsForTheResume) {
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  desktop::SdlAudio audio;
+  audio.set_paused(true);
+  audio.play(audio.load(desktop::resource_folder() + "/sound/click/click_2.mp3", Audio::Loading::streamed), 1,
+             -1);
+  EXPECT_TRUE(Mix_PausedMusic());
+  audio.set_paused(false);
+  EXPECT_TRUE(audio.is_playing(1) && !Mix_PausedMusic());
 }
 
 TEST_F(Desktop, AResizedWindowScalesThePictureAndTheFinger) {

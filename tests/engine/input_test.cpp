@@ -43,6 +43,26 @@ TEST_F(Input, ATouchTravelsFromFrontToBackUntilHandledAndStaysWithItsFocus) {
   EXPECT_THAT(heard, ElementsAre("back", "back", "tap"));
 }
 
+TEST_F(Input, AFingerInTheWindowsMarginTouchesNothing) {
+  int presses = 0;
+  scene.add_rect({-100, 0, 400, 100}, blue)->on_release([&] { ++presses; });
+  tap(-20, 50);
+  EXPECT_EQ(presses, 0);
+  drag({20, 50}, {-20, 50}, 2);
+  EXPECT_EQ(presses, 1) << "a touch that began on the screen may end there";
+}
+
+TEST_F(Input, AFormThatFailsToBuildLeavesNoFieldBehind) {
+  struct Form : Group {
+    explicit Form(Stage& stage) : Group(stage) {
+      add_text_field(*this, {180, 40});
+      add_image("missing.png");
+    }
+  };
+  EXPECT_ANY_THROW(scene.add<Form>());
+  EXPECT_EQ(runtime.stage.fields().size(), 0U);
+}
+
 TEST_F(Input, AButtonActsOnlyForAFingerThatPressedAndLeftItThere) {
   auto button = scene.add<Button>("flag.png", "disc.png");
   button->move_to(50, 50);

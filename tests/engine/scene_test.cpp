@@ -161,6 +161,8 @@ TEST_F(Scene, TextWrapsShrinksAndSurvivesAnyBytes) {
   const auto pixels = frame();
   EXPECT_THAT(pixels.pixels, testing::Contains(Color::white));
   for (int y = 0; y < 100; ++y) EXPECT_EQ(pixels.at(98, y), Color::black);
+
+  EXPECT_LE(scene.add_text(std::string(99'000, 'W'), 20)->wrap(90).line_count(), 200U);
 }
 
 TEST_F(Scene, ASpriteAnnouncesEveryFrameAndItsEnd) {

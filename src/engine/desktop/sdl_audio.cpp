@@ -61,6 +61,8 @@ void SdlAudio::play(const std::shared_ptr<Sound>& sound, int channel, int loops)
     Mix_PlayChannel(channel, recording.whole(), loops);
   }
   playing_.at(static_cast<std::size_t>(channel)) = sound;
+  // SDL_mixer pauses only what is playing at the time.
+  if (paused_) set_paused(true);
 }
 
 void SdlAudio::stop(int channel) {
@@ -86,6 +88,7 @@ void SdlAudio::set_volume(int channel, double volume) {
 
 void SdlAudio::set_paused(bool paused) {
   if (!open_) return;
+  paused_ = paused;
   if (paused) {
     Mix_Pause(-1);
     Mix_PauseMusic();

@@ -26,6 +26,7 @@ class SdlAudio : public Audio {
 
   Subsystem subsystem_{SDL_INIT_AUDIO};
   bool open_ = false;
+  bool paused_ = false;
   SharedCache<Recording> recordings_;
   std::array<std::shared_ptr<Sound>, channel_count + 1> playing_;
   int stream_channel_ = 0;  // SDL_mixer streams one sound at a time; this is the channel it stands for.

@@ -3,7 +3,9 @@
 #include <asio/connect.hpp>
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
+#include <future>
 #include <stdexcept>
+#include <thread>
 
 namespace quorin::engine::desktop {
 namespace {
@@ -12,19 +14,37 @@ using asio::ip::tcp;
 
 constexpr std::size_t most_unsent = 1 << 20;  // A peer that lets this much pile up has stopped reading.
 
+using Deadline = std::chrono::steady_clock::time_point;
+using Addresses = std::vector<tcp::endpoint>;
+
+// The system's look-up cannot be interrupted, so one that takes too long is left to end on its own thread.
+Addresses resolve(const std::string& host, int port, Deadline deadline) {
+  std::packaged_task<Addresses()> look_up([host, port] {
+    asio::io_context context;
+    asio::error_code error;
+    const auto found = tcp::resolver(context).resolve(host, std::to_string(port), error);
+    return Addresses(found.begin(), found.end());
+  });
+  auto answer = look_up.get_future();
+  std::thread thread(std::move(look_up));
+  const bool in_time = answer.wait_until(deadline) == std::future_status::ready;
+  if (in_time) thread.join();
+  else thread.detach();
+  return in_time ? answer.get() : Addresses{};
+}
+
 // Asio writes with MSG_NOSIGNAL, so a closed peer is an error here and never a SIGPIPE.
 class TcpSocket : public Socket {
  public:
   bool connect(const std::string& host, int port, Millis timeout) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout);
-    asio::error_code error;
-    const auto addresses = tcp::resolver(context_).resolve(host, std::to_string(port), error);
-    if (error) return false;
+    const Addresses addresses = resolve(host, port, deadline);
 
     asio::async_connect(socket_, addresses,
                         [this](asio::error_code failure, const auto&) { sound_ = !failure; });
     context_.run_until(deadline);
     if (!sound_) return false;
+    asio::error_code error;
     socket_.set_option(tcp::no_delay(true), error);
     socket_.non_blocking(true, error);
     return !error;

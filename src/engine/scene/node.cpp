@@ -35,6 +35,8 @@ Node::Node(Stage& stage) : stage_(stage) {
 }
 
 Node::~Node() {
+  // An object whose constructor failed has never been removed.
+  if (!parent_) Node::end_life();
   --stage_.node_count_;
 }
 

@@ -36,7 +36,9 @@ std::shared_ptr<Picture> Stage::capture(const Node& node) const {
 
 std::vector<Handle<Node>> Stage::pick(Point point) const {
   std::vector<Handle<Node>> found;
-  root_->pick(point, found);
+  // A resized window has margins, where a finger could reach around a dialog's veil to what is off the
+  // screen.
+  if (area_.contains(point)) root_->pick(point, found);
   return found;
 }
 

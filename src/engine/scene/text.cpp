@@ -12,6 +12,7 @@ namespace {
 constexpr double smallest_share = 0.6;  // Of the font size asked for, when a limit shrinks it.
 constexpr double shrink_step = 0.94;
 constexpr std::size_t longest_line = 1024;  // Bytes; more than any screen shows.
+constexpr std::size_t most_lines = 200;     // Likewise, so that no text holds a frame up for long.
 constexpr std::string_view ellipsis = "…";
 constexpr Color emboss_shadow{0, 0, 0, 190};
 constexpr Color emboss_light{255, 255, 255, 50};
@@ -73,7 +74,7 @@ Text& Text::lay_out() {
 
 void Text::break_lines() {
   lines_.clear();
-  for (std::size_t from = 0; from <= text_.size();) {
+  for (std::size_t from = 0; from <= text_.size() && lines_.size() < most_lines;) {
     const std::size_t to = std::min(text_.find('\n', from), text_.size());
     break_paragraph(std::string_view(text_).substr(from, to - from));
     from = to + 1;
@@ -94,7 +95,7 @@ void Text::break_paragraph(std::string_view paragraph) {
     }
     lines_.push_back({std::string(line), width_of(line)});
     paragraph.remove_prefix(std::min(paragraph.find_first_not_of(' ', line.size()), paragraph.size()));
-  } while (wrap_width_ > 0 && !paragraph.empty());
+  } while (wrap_width_ > 0 && !paragraph.empty() && lines_.size() < most_lines);
 }
 
 void Text::cut_overflow() {
