@@ -68,7 +68,8 @@ LoginReply log_in(Realm& realm, Connection& connection, const protocol::LoginDat
 LoginReply open_account(Realm& realm, Connection& connection, const protocol::AccountData& data) {
   Transaction transaction(realm.db);
   auto [player, credentials] = realm.accounts.create_guest(realm.roster.now());
-  if (data.registration.value_or(false)) {
+  const bool registering = data.registration.value_or(false);
+  if (registering) {
     credentials = {protocol::escape(data.login), protocol::escape(data.pwd)};
     // The client follows the reason with its own words, which say it all.
     if (!realm.accounts.make_full(player, credentials, tidy(data.nick, longest_nick))) return refusal("");
@@ -77,8 +78,8 @@ LoginReply open_account(Realm& realm, Connection& connection, const protocol::Ac
   transaction.commit();
 
   LoginReply login = welcome(realm, connection, player);
-  login.email = echo_of(credentials.login);
-  login.password = echo_of(credentials.password);
+  login.email = for_wire(registering ? data.login : credentials.login);
+  login.password = for_wire(registering ? data.pwd : credentials.password);
   return login;
 }
 
@@ -98,7 +99,7 @@ void admit(Realm& realm, Connection& connection, const protocol::Message& messag
 }
 
 reply::CreateAccountResponse convert_guest(Realm& realm, int player, const protocol::AccountData& data) {
-  const std::string name = tidy(protocol::unescape(data.nick), longest_nick);
+  const std::string name = tidy(protocol::unescape(echo_of(data.nick)), longest_nick);
   Transaction transaction(realm.db);
   if (!realm.accounts.make_full(player, {data.login, data.pwd}, name)) return {};
   transaction.commit();

@@ -22,6 +22,7 @@ struct Realm {
   Holdings holdings{db};
   Trade trade{db, accounts, holdings};
   const Mailer mail;
+  WrongGuesses wrong_guesses;
   Connections connections;
 
   Roster roster{*this};

@@ -35,15 +35,17 @@ struct Call {
     realm.accounts.save(account);
   }
 
-  bool may_attempt() const {
-    if (++connection.attempts > most_attempts) connection.hang_up();
-    return connection.open;
+  // The last attempt is still answered: the client waits for that, and then connects again.
+  void attempt(const auto& answer) const {
+    ++connection.attempts;
+    answer();
+    if (connection.attempts >= most_attempts) connection.hang_up();
   }
 };
 
 bool serve_anyone(const Call& call) {
   const auto recover = [&](const auto& step) {
-    if (call.may_attempt()) call.connection.reply(call.connection.recovery.answer(step, call.realm.now_ms));
+    call.attempt([&] { call.connection.reply(call.connection.recovery.answer(step, call.realm.now_ms)); });
   };
   return call.on<request::MakeClientsErrorLogs>([&](const auto& report) {
     call.realm.options.log(fmt::format("Client error in {}: {}", tidy(report.func_name, max_text_length),
@@ -81,10 +83,7 @@ bool serve_trade(const Call& call) {
 
 void route(Realm& realm, Connection& connection, const protocol::Message& message) {
   const Call call{realm, connection, message};
-  if (!message.area()) {
-    if (call.may_attempt()) admit(realm, connection, message);
-    return;
-  }
+  if (!message.area()) return call.attempt([&] { admit(realm, connection, message); });
   if (serve_anyone(call)) return;
   if (connection.player == 0) throw protocol::Error("nobody is logged in");
   const bool served = serve_account(call) || serve_trade(call) ||

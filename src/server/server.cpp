@@ -37,8 +37,9 @@ Server::~Server() = default;
 
 ConnectionId Server::connect() {
   Connections& connections = realm_->connections;
-  connections.all.emplace(++connections.last_id,
-                          Connection{.recovery = Recovery(realm_->accounts, realm_->mail)});
+  connections.all.emplace(
+      ++connections.last_id,
+      Connection{.recovery = Recovery(realm_->accounts, realm_->mail, realm_->wrong_guesses)});
   return connections.last_id;
 }
 

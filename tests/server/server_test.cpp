@@ -90,6 +90,27 @@ TEST_F(StandIn, APasswordChangesOnlyOnTheConnectionThatGaveTheRightCode) {
   EXPECT_TRUE(ann.log_in("ann@example.org", "new").result);
 }
 
+TEST_F(StandIn, NewCodesOnNewConnectionsBuyNoMoreGuesses) {
+  const int id = Caller(*server).register_as("ann@example.org", "Ann").user_id;
+  const auto try_a_new_code = [&](bool right) {
+    Caller caller(*server);
+    caller.send(request::FogotRequest{.login = "ann@example.org", .ver = "1.2.5"});
+    return caller.ask<reply::FogotCodeResponse>(request::FogotCodeRequest{id, right ? code_for(id) : "guess"})
+        .result;
+  };
+  for (int guess = 0; guess < 10; ++guess) try_a_new_code(false);
+  EXPECT_FALSE(try_a_new_code(true));
+  server->advance(1'800'000'000'000 + 15 * 60 * 1000);
+  EXPECT_TRUE(try_a_new_code(true));
+}
+
+TEST_F(StandIn, TheLastLoginThatAConnectionMayTryIsStillAnswered) {
+  Caller caller(*server);
+  int refusals = 0;
+  while (caller.open() && refusals < 100) refusals += !caller.log_in("nobody").result;
+  EXPECT_EQ(refusals, 20);
+}
+
 TEST_F(StandIn, BadInputGetsAnErrorOrAClosedLineAndDisturbsNobody) {
   Caller ann(*server), vandal(*server);
   ann.register_as("ann@example.org", "Ann");

@@ -11,7 +11,8 @@ namespace quorin::server {
 namespace {
 
 constexpr std::int64_t code_life_ms = std::int64_t{15} * 60 * 1000;
-constexpr int tries = 3;
+constexpr int tries = 3;                // For one code.
+constexpr int most_wrong_guesses = 10;  // For one account, in a code's life.
 
 }  // namespace
 
@@ -28,6 +29,17 @@ Mailer mail_folder(const std::string& folder) {
   };
 }
 
+void WrongGuesses::count(int user_id, std::int64_t now_ms) {
+  Run& run = runs_[user_id];
+  if (now_ms >= run.forgotten_ms) run = {.forgotten_ms = now_ms + code_life_ms};
+  ++run.guesses;
+}
+
+bool WrongGuesses::too_many(int user_id, std::int64_t now_ms) const {
+  const auto run = runs_.find(user_id);
+  return run != runs_.end() && now_ms < run->second.forgotten_ms && run->second.guesses >= most_wrong_guesses;
+}
+
 reply::FogotResponse Recovery::answer(const request::FogotRequest& request, std::int64_t now_ms) {
   const auto id = accounts_.id_of(protocol::escape(request.login));
   // A guest has no address to write to.
@@ -39,9 +51,10 @@ reply::FogotResponse Recovery::answer(const request::FogotRequest& request, std:
 
 reply::FogotCodeResponse Recovery::answer(const request::FogotCodeRequest& request, std::int64_t now_ms) {
   Attempt* attempt = attempt_for(request.user_id, now_ms);
-  if (!attempt) return {};
+  if (!attempt || wrong_guesses_.too_many(request.user_id, now_ms)) return {};
   attempt->proven = request.code == attempt->code;
   if (attempt->proven) return {true, request.user_id};
+  wrong_guesses_.count(request.user_id, now_ms);
   if (--attempt->tries_left == 0) attempt_.reset();
   return {};
 }
@@ -63,9 +76,7 @@ std::string echo_of(std::string_view credential) {
   std::string echo;
   for (std::size_t at = 0; at < credential.size(); ++at) {
     const std::string_view three = credential.substr(at, 3);
-    const std::string decoded = protocol::unescape(three);
-    const bool made_by_escape =
-        decoded.size() == 1 && three.size() == 3 && protocol::escape(decoded) == three;
+    const bool made_by_escape = three == "%26" || three == "%2B" || three == "%3D";
     echo += credential[at] == '%' && !made_by_escape ? "%25" : three.substr(0, 1);
   }
   return echo;

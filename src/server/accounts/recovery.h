@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "protocol/recovery.h"
 #include "server/accounts/accounts.h"
@@ -13,9 +14,26 @@ using Mailer = std::function<void(const Account& to, const std::string& letter)>
 // Writes each account's latest letter to "<id>.txt" in `folder`, for the server's owner only.
 Mailer mail_folder(const std::string& folder);
 
+// The wrong codes given for each account, on whichever connections. Asking for code after code must not buy
+// guess after guess.
+class WrongGuesses {
+ public:
+  void count(int user_id, std::int64_t now_ms);
+  bool too_many(int user_id, std::int64_t now_ms) const;
+
+ private:
+  struct Run {
+    int guesses = 0;
+    std::int64_t forgotten_ms = 0;
+  };
+
+  std::map<int, Run> runs_;
+};
+
 class Recovery {
  public:
-  Recovery(Accounts& accounts, const Mailer& mail) : accounts_(accounts), mail_(mail) {}
+  Recovery(Accounts& accounts, const Mailer& mail, WrongGuesses& wrong_guesses)
+      : accounts_(accounts), mail_(mail), wrong_guesses_(wrong_guesses) {}
 
   protocol::reply::FogotResponse answer(const protocol::request::FogotRequest& request, std::int64_t now_ms);
   protocol::reply::FogotCodeResponse answer(const protocol::request::FogotCodeRequest& request,
@@ -36,11 +54,13 @@ class Recovery {
 
   Accounts& accounts_;
   const Mailer& mail_;
+  WrongGuesses& wrong_guesses_;
   std::optional<Attempt> attempt_;
 };
 
 // How a reply spells a credential that arrived escaped: `escape` leaves a typed "%" as it is, which the
-// client's `unescape` would take for the start of an escape.
+// client's `unescape` would take for the start of an escape. Control characters cannot be typed, so a "%00"
+// is three characters too.
 std::string echo_of(std::string_view credential);
 
 }  // namespace quorin::server

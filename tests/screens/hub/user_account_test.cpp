@@ -54,6 +54,21 @@ TEST_F(Conversion, AGuestKeepsHisAccountUnderHisNewName) {
   EXPECT_FALSE(phone.user().guest);
 }
 
+TEST_F(Conversion, APercentSignIsKeptAsTyped) {
+  open_dialog(phone);
+  phone.type(login, "a%40b@example.org");
+  phone.type(nick, "100%41");
+  phone.type(password, "%00%0A%25 +%");
+  send(phone, "successfully_created_your_account");
+  EXPECT_TRUE(phone.sees("100%41"));
+  EXPECT_EQ(phone.services().credentials.auto_login(), "a%40b@example.org");
+  EXPECT_EQ(phone.services().credentials.auto_pass(), "%00%0A%25 +%");
+
+  phone.restart();
+  phone.log_in_as_newcomer();
+  EXPECT_TRUE(phone.sees("100%41"));
+}
+
 TEST_F(Conversion, TheNickIsCutBetweenCharactersAndEscapes) {
   open_dialog(phone);
   const std::pair<const char*, const char*> cuts[] = {{"Александрийский", "Александ"},
