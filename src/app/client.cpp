@@ -97,6 +97,8 @@ void Client::receive_error(std::string_view reason) {
 void Client::server_error() {
   core::print_r(runtime_.host, "The server reports an error.");
   services_.activity.progress_bar(false);
+  // It may be all the answer that Play gets.
+  session_->entry.sender.refused();
   session_->kit.popups.notice("error", "server_error");
 }
 

@@ -26,21 +26,18 @@ bool ServerLink::keep_open(Lifetime owner, Action on_failure) {
     return false;
   }
   start_poll();
-  if (!heard_from_server_) {
-    first_reply_timer_.replace(runtime_.scheduler.after(std::move(owner), first_reply_timeout,
-                                                        [this, on_failure = std::move(on_failure)] {
-                                                          close();
-                                                          ip = no_address;
-                                                          on_failure();
-                                                        }));
-  }
+  first_reply_timer_.replace(runtime_.scheduler.after(std::move(owner), first_reply_timeout,
+                                                      [this, on_failure = std::move(on_failure)] {
+                                                        close();
+                                                        ip = no_address;
+                                                        on_failure();
+                                                      }));
   return true;
 }
 
 void ServerLink::connection() {
   close();
   reader_ = {};
-  heard_from_server_ = false;
   client_ = runtime_.host.network.connect(config_.host, config_.port_listten, connect_timeout);
   ip = client_ ? client_->local_address() : std::string(no_address);
 }
@@ -81,7 +78,6 @@ std::optional<protocol::Message> ServerLink::read_reply() {
     if (bytes.empty()) return std::nullopt;
     reader_.feed(bytes);
   }
-  heard_from_server_ = true;
   first_reply_timer_.cancel();
 
   auto message = protocol::Message::parse(*body);

@@ -26,8 +26,8 @@ class ServerLink {
   }
 
   // What a login, registration or recovery does first: connects if need be, and starts the poll.
-  // When the connect fails it calls `on_failure` and answers false. A server that accepts the connection
-  // and then stays silent counts as a failed connect too: `on_failure` is called later, if `owner` lives.
+  // When the connect fails it calls `on_failure` and answers false. A server that sends nothing in
+  // return counts as a failed connect too: `on_failure` is called later, if `owner` lives.
   bool open(Lifetime owner, Action on_failure);
   // The same for a request that belongs on the connection of the one before, while that is open.
   bool keep_open(Lifetime owner, Action on_failure);
@@ -61,7 +61,6 @@ class ServerLink {
   Scope scope_;
   std::unique_ptr<engine::Socket> client_;
   protocol::FrameReader reader_;
-  bool heard_from_server_ = false;
   bool new_main_stage_flag_ = false;
   Task sockget_timer_;
   Task first_reply_timer_;

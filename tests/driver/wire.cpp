@@ -28,6 +28,7 @@ class Wire::Line : public engine::Socket {
 
   // No further than the end of a frame, so that what is left here is what the client has yet to take.
   std::string read(std::size_t limit) override {
+    if (wire_.delaying) return {};
     collect();
     if (const int length = std::atoi(inbox.substr(0, protocol::header_size).c_str()); length > 0) {
       limit = std::min(limit, protocol::header_size + static_cast<std::size_t>(length));

@@ -30,6 +30,8 @@ class Wire : public engine::Network {
   // The test plays the server: nothing reaches the real one, and of its replies only the keep-alives get
   // through.
   bool scripted = false;
+  // While set, what the server sends stays on its way.
+  bool delaying = false;
   // Used in place of the world's server.
   engine::Network* elsewhere = nullptr;
 

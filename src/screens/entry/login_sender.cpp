@@ -1,5 +1,7 @@
 #include "screens/entry/login_sender.h"
 
+#include <utility>
+
 #include "core/credentials.h"
 #include "core/identity.h"
 #include "core/lib.h"
@@ -19,7 +21,7 @@ void LoginSender::f_login() try {
 }
 
 void LoginSender::auth(const std::string& login, const std::string& password) try {
-  typed_.reset();
+  abandon_attempt();
   const auto failed = [this] {
     kit_.popups.notice("connection_error", "connection_faild_all", [this] { refused(); });
   };
@@ -35,12 +37,14 @@ void LoginSender::auth(const std::string& login, const std::string& password) tr
 }
 
 void LoginSender::log_in_as_typed(const std::string& login, const std::string& password) {
+  abandon_attempt();
   if (!connect()) return;
   typed_ = Pair{login, password};
   send_login(login, password);
 }
 
 void LoginSender::register_account() {
+  abandon_attempt();
   if (!connect()) return;
   account_data.registration = true;
   account_data.token = identity_.dev_token;
@@ -49,6 +53,7 @@ void LoginSender::register_account() {
 
 bool LoginSender::connect(bool continues) {
   const auto failed = [this] {
+    refused();
     kit_.activity.progress_bar(false);
     kit_.popups.pop_up_menu({kit_.languages("popup", "error"),
                              "Can't connect to the server!",
@@ -61,12 +66,21 @@ bool LoginSender::connect(bool continues) {
 void LoginSender::accepted() {
   if (typed_) credentials_.store(typed_->login, typed_->password);
   typed_.reset();
+  unanswered_ = false;
   account_data = {};
 }
 
 void LoginSender::refused() {
   typed_.reset();
+  unanswered_ = false;
   MAIN_MENU_FLAG_ = false;
+}
+
+// Replies do not say what they answer: a late one to an earlier login would pass for the next one's, and have
+// a pair stored that the server never accepted.
+void LoginSender::abandon_attempt() {
+  typed_.reset();
+  if (std::exchange(unanswered_, false)) link_.close();
 }
 
 // The keys that both forms have.
@@ -83,19 +97,21 @@ Message LoginSender::describe_client() const {
   return message;
 }
 
-void LoginSender::send_login(const std::string& login, const std::string& password) const {
+void LoginSender::send_login(const std::string& login, const std::string& password) {
   auto message = describe_client<protocol::Login>();
   message.login_data = {protocol::escape(login), protocol::escape(password), identity_.dev_token};
   link_.send_request_to_server(message);
+  unanswered_ = true;
 }
 
-void LoginSender::send_account_data() const {
+void LoginSender::send_account_data() {
   auto message = describe_client<protocol::NewAccount>();
   message.token = identity_.dev_token;
   message.model = identity_.dev_model;
   message.platform = identity_.dev_platform;
   message.data = account_data;
   link_.send_request_to_server(message);
+  unanswered_ = true;
 }
 
 }  // namespace quorin::entry

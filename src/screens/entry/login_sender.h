@@ -41,14 +41,16 @@ class LoginSender : ui::Feature {
     std::string password;
   };
 
-  void send_login(const std::string& login, const std::string& password) const;
-  void send_account_data() const;
+  void abandon_attempt();
+  void send_login(const std::string& login, const std::string& password);
+  void send_account_data();
   template <class Message>
   Message describe_client() const;
 
   const core::Identity& identity_;
   core::Credentials& credentials_;
   bool MAIN_MENU_FLAG_ = false;
+  bool unanswered_ = false;
   std::optional<Pair> typed_;
 };
 

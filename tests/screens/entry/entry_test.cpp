@@ -3,6 +3,7 @@
 #include "app/services.h"
 #include "app/session.h"
 #include "driver/phone.h"
+#include "protocol/link.h"
 #include "protocol/recovery.h"
 
 namespace quorin::test {
@@ -70,7 +71,7 @@ TEST_F(Entry, PlayMakesAGuestWhoIsTheSameAfterARestart) {
 }
 
 TEST_F(Entry, ARegisteredAccountLogsInElsewhereWithExactlyWhatWasTyped) {
-  const std::string password = "p%41 +&й";
+  const std::string password = "p%41%00%2B +&й";
   register_as(phone, "a+very+long+name@example.org", password);
   phone.wait_for(hub);
   EXPECT_EQ(phone.user().header.login, "a%2Bvery%2Blong") << "the cut splits no escape";
@@ -190,6 +191,36 @@ TEST_F(Entry, WithoutAServerPlayFailsAndWorksOnceItIsUp) {
   world.reachable = true;
   phone.log_in_as_newcomer();
   EXPECT_TRUE(phone.sees(hub));
+}
+
+TEST_F(Entry, PlayWorksAgainAfterAServerErrorOrSilenceOnAConnectionInUse) {
+  phone.wire.scripted = true;
+  phone.wait_for_start_screen();
+  phone.tap("play.png");
+  phone.feed(protocol::reply::ServerError{});
+  expect_notice(phone, "server_error");
+  phone.tap("play.png");
+  expect_notice(phone, "connection_faild_all");
+
+  phone.wire.scripted = false;
+  phone.log_in_as_newcomer();
+  EXPECT_TRUE(phone.sees(hub));
+}
+
+TEST_F(Entry, ALateAnswerToPlayDoesNotVouchForATypedPair) {
+  phone.log_in_as_newcomer();
+  const std::string password = phone.services().credentials.auto_pass();
+  phone.restart();
+  phone.wait_for_start_screen();
+  phone.wire.delaying = true;
+  phone.tap("play.png");
+  world.run(5100);
+  phone.tap("login.png");
+  log_in_as(phone, "someone", "wrong");
+  phone.wire.delaying = false;
+  world.run(1000);
+  EXPECT_EQ(phone.services().credentials.auto_pass(), password);
+  expect_notice(phone, "incorrect_user_pass");
 }
 
 TEST_F(Entry, AnOutdatedClientIsSentToTheStore) {
