@@ -99,8 +99,8 @@ void ResultPage::draw_wc_text(int seconds_fought) {
 
 void ResultPage::fill_bar() {
   loop_sound(sounds_.exp_count);
-  if (0 < plain_share() && plain_share() < 1 && result_.old_exp >= 0)
-    return move_bar(plain_share(), timer_bar);
+  const bool new_level = result_.old_level < result_.level || result_.old_exp < 0 || plain_share() >= 1;
+  if (!new_level) return move_bar(plain_share(), timer_bar);
   pass_level(final_share(), timer_bar, timer_bar / 2,
              [this] { level_->set_text(std::to_string(result_.level)); });
 }

@@ -149,6 +149,28 @@ TEST_F(Course, ANewLevelFillsTheBarTwiceAndATapSkipsToTheEnd) {
   EXPECT_EQ(heard("exp-finish_1.mp3"), 2);
 }
 
+TEST_F(Course, TheBarRunsFullOnlyForANewLevelAndEndsWhereTheTopBarWillStand) {
+  const struct {
+    int level, old_exp, current_exp;
+    bool runs_full;
+  } cases[] = {{3, 0, 0, false}, {3, 0, 50, false}, {4, -40, 0, true}, {4, -10, 30, true}, {4, 20, 30, true}};
+
+  for (const auto& [level, old_exp, current_exp, runs_full] : cases) {
+    SCOPED_TRACE(testing::Message() << old_exp << " to " << current_exp);
+    auto result = victory();
+    result.level = level;
+    result.old_exp = old_exp;
+    result.current_exp = current_exp;
+    start();
+    phone.feed(result);
+    EXPECT_EQ(world.run_until([&] { return page().bar_fill() > 0.9; }, 1100), runs_full);
+    world.run(700);
+    EXPECT_NEAR(page().bar_fill(), current_exp / 200.0, 1e-9);
+    EXPECT_TRUE(phone.sees(std::to_string(level)));
+    phone.tap("continue_btn.png");
+  }
+}
+
 class Looks : public testing::WithParamInterface<Display>, public Course {
  protected:
   Looks() : Course(GetParam()) {}
