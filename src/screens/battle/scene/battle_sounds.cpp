@@ -10,7 +10,28 @@ namespace {
 constexpr int shot_sounds = 16;
 constexpr std::size_t audible_walkers = 3;
 
+std::vector<std::string> sounds_of_fighting() {
+  std::vector<std::string> files{"steps/3",
+                                 "unit_born/unit_born_1",
+                                 "unit_born/unit_born_3",
+                                 "unit_born/enemy_born_2",
+                                 "unit_born/enemy_born_3",
+                                 "tower_hit/1",
+                                 "tower_hit/2"};
+  for (int shot = 1; shot <= shot_sounds; ++shot) files.push_back(fmt::format("hit/{}", shot));
+  return files;
+}
+
 }  // namespace
+
+bool BattleSounds::load_ahead() {
+  for (const std::string& file : sounds_of_fighting()) {
+    if (loaded_.contains(file)) continue;
+    load(file, core::Sounds::Loading::whole);
+    return true;
+  }
+  return false;
+}
 
 void BattleSounds::shot(int sound_file_name) {
   if (1 <= sound_file_name && sound_file_name <= shot_sounds) play(fmt::format("hit/{}", sound_file_name));
@@ -46,17 +67,20 @@ void BattleSounds::play_steps_sound(int delta) {
 }
 
 // A file that fails to load is reported once, and stays silent.
-int BattleSounds::play(const std::string& file, core::SoundRecord how) try {
-  using enum core::Sounds::Loading;
+const core::Sound& BattleSounds::load(const std::string& file, core::Sounds::Loading loading) {
   const auto [entry, is_new] = loaded_.try_emplace(file);
-  if (is_new)
-    entry->second =
-        sounds_.load("sound/" + file + ".mp3", how.chanel == core::music_channel ? streamed : whole);
-  how.file = entry->second;
+  try {
+    if (is_new) entry->second = sounds_.load("sound/" + file + ".mp3", loading);
+  } catch (...) {
+    errors_.report("Battle.sounds");
+  }
+  return entry->second;
+}
+
+int BattleSounds::play(const std::string& file, core::SoundRecord how) {
+  using enum core::Sounds::Loading;
+  how.file = load(file, how.chanel == core::music_channel ? streamed : whole);
   return how.file ? sounds_.play_sound_new(std::move(how)) : 0;
-} catch (...) {
-  errors_.report("Battle.sounds");
-  return 0;
 }
 
 }  // namespace quorin::battle

@@ -1,4 +1,4 @@
-// The sounds of a battle. Each is loaded when it is first needed, and then kept.
+// The sounds of a battle. Each is loaded once, and kept until the battle is over.
 #pragma once
 
 #include <map>
@@ -16,6 +16,10 @@ class BattleSounds {
 
   BattleSounds(core::Sounds& sounds, core::ErrorReport& errors) : sounds_(sounds), errors_(errors) {}
 
+  // Loads one more of the sounds of fighting, so that none holds up the frame that needs it. False once all
+  // are there.
+  bool load_ahead();
+
   void shot(int sound_file_name);
   void tower_hit(int player_id);
   void born(protocol::UnitType type, bool own);
@@ -27,6 +31,7 @@ class BattleSounds {
   void play_steps_sound(int delta);
 
  private:
+  const core::Sound& load(const std::string& file, core::Sounds::Loading loading);
   int play(const std::string& file, core::SoundRecord how = {});
 
   core::Sounds& sounds_;

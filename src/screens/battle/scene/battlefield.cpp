@@ -24,6 +24,10 @@ Battlefield::Battlefield(Stage& stage, ui::Kit& kit, const protocol::BattleMap& 
   castle(oponent_id()).set_position_for_oponent();
   for (int number = 1; number <= spot_count(); ++number)
     turrets_positions_.push_back(layer(1).add<TurretPosition>(kit, *this, number));
+
+  loading_sounds_ = each_frame([this] {
+    if (!sounds.load_ahead()) loading_sounds_.cancel();
+  });
 }
 
 Point Battlefield::point_of(maps::Cell cell) const {

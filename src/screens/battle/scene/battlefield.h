@@ -58,6 +58,7 @@ class Battlefield : public Landscape {
   std::vector<Road> roads_;
   std::array<Handle<Castle>, 2> castles_;
   std::vector<Handle<TurretPosition>> turrets_positions_;
+  Task loading_sounds_;
 };
 
 }  // namespace quorin::battle
