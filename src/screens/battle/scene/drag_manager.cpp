@@ -6,20 +6,13 @@
 #include "engine/scene/group.h"
 
 namespace quorin::battle {
-namespace {
-
-void tell(const DropTarget& target, Action DropTarget::*handler) {
-  if (target.display && target.*handler) (target.*handler)();
-}
-
-}  // namespace
 
 void DragManager::register_(DropTarget target) {
   registered_.push_back(std::make_shared<const DropTarget>(std::move(target)));
 }
 
 void DragManager::unregister(const Handle<Node>& display) {
-  std::erase_if(registered_, [&](const Target& target) { return target->display == display; });
+  std::erase_if(registered_, [&](const Target& target) { return display_of(*target) == display; });
 }
 
 void DragManager::doDrag(const Drag& drag, const Touch& began) {
@@ -35,17 +28,18 @@ void DragManager::doDrag(const Drag& drag, const Touch& began) {
 }
 
 std::optional<int> DragManager::mark() const {
-  if (!drop_target_ || !drop_target_accept_ || !drop_target_->display) return {};
+  if (!drop_target_ || !drop_target_accept_ || !display_of(*drop_target_)) return {};
   return drop_target_->id;
 }
 
 void DragManager::outline_targets(Group& overlay) const {
-  constexpr std::array colors{Color::white, Color{0, 255, 0}, Color::red, Color{0, 255, 255},
-                              Color{255, 0, 255}};
-  for (const Target& target : registered_) {
-    if (!target->display) continue;
-    const Color color = colors[static_cast<std::size_t>(target->drag_type)];
-    overlay.add_rect(target->display->screen_bounds(), color.faded(0.3))->set_stroke(2, color);
+  constexpr std::array colors{Color::white,       Color::red,         Color{0, 255, 0},   Color{0, 0, 255},
+                              Color{255, 255, 0}, Color{0, 255, 255}, Color{255, 0, 255}, Color::black};
+  for (std::size_t turn = 0; const Target& target : registered_) {
+    const Handle<Node> display = display_of(*target);
+    if (!display) continue;
+    const Color color = colors[turn++ % colors.size()];
+    overlay.add_rect(display->screen_bounds(), color.faded(0.3))->set_stroke(2, color);
   }
 }
 
@@ -81,8 +75,8 @@ DragManager::Target DragManager::hit_at(Point finger) const {
   Target nearest;
   double least = std::numeric_limits<double>::infinity();
   const auto consider = [&](const Target& target) {
-    if (!target || !target->display || target->drag_type != drag_.drag_type) return;
-    const Rect box = target->display->screen_bounds();
+    if (!target || target->drag_type != drag_.drag_type || !display_of(*target)) return;
+    const Rect box = display_of(*target)->screen_bounds();
     const double distance = (box.centre() - finger).length();
     if (!box.contains(finger) || distance >= least) return;
     nearest = target;
@@ -93,7 +87,16 @@ DragManager::Target DragManager::hit_at(Point finger) const {
   return nearest;
 }
 
-void DragManager::tell_all(Action DropTarget::*handler) const {
+Handle<Node> DragManager::display_of(const DropTarget& target) const {
+  const auto part = target.parts.find(DISPLAY_PROPERTY_);
+  return target.display || part == target.parts.end() ? target.display : part->second;
+}
+
+void DragManager::tell(const DropTarget& target, DropTarget::Handler DropTarget::*handler) const {
+  if (display_of(target) && target.*handler) (target.*handler)({target, drag_.format, drag_.data});
+}
+
+void DragManager::tell_all(DropTarget::Handler DropTarget::*handler) const {
   for (const Target& target : std::vector(registered_))
     if (target->drag_type == drag_.drag_type) tell(*target, handler);
 }

@@ -1,8 +1,11 @@
 // Drag and drop: tells the targets of a drag's type when it starts, enters, leaves, drops and stops.
 #pragma once
 
+#include <any>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/vocabulary.h"
@@ -11,12 +14,24 @@ namespace quorin::battle {
 
 enum class DragType { turret_position, magic, op_magic, turret_magic, turret_op_magic };
 
+struct DropTarget;
+
+struct DragEvent {
+  const DropTarget& target;
+  const std::string& format;  // These two are the drag's.
+  const std::any& data;
+};
+
 struct DropTarget {
+  using Handler = std::function<void(const DragEvent&)>;
+
   Handle<Node> display;  // Its box on the screen is hit, seen or not. The target ends with it.
   DragType drag_type;
   int id = 0;
   // Any may be empty. Only a target whose `dragEnter` accepts the drag hears of over, drop and exit.
-  Action dragStart, dragEnter, dragOver, dragDrop, dragExit, dragStop;
+  Handler dragStart, dragEnter, dragOver, dragDrop, dragExit, dragStop;
+  // A target without a `display` of its own is hit on the one of these that `DISPLAY_PROPERTY` names.
+  std::map<std::string, Handle<Node>> parts;
 };
 
 struct Drag {
@@ -25,6 +40,8 @@ struct Drag {
   DragType drag_type;
   bool let_moving = false;  // Whether the manager keeps the proxy under the finger.
   Point offset;
+  std::string format;  // What is carried, for the targets to read.
+  std::any data;
 };
 
 class DragManager {
@@ -34,6 +51,7 @@ class DragManager {
   void register_(DropTarget target);
   // A finger that is on the target keeps it until it leaves.
   void unregister(const Handle<Node>& display);
+  void setDisplayProperty(std::string name) { DISPLAY_PROPERTY_ = std::move(name); }
 
   // The proxy's own listeners hear each touch first, so they still find the `mark` when it is let go.
   void doDrag(const Drag& drag, const Touch& began);
@@ -42,7 +60,7 @@ class DragManager {
   // The id of the target that has accepted the drag.
   std::optional<int> mark() const;
 
-  // For inspection: frames every target, in a colour for each drag type.
+  // For inspection: frames every target, in one of eight colours by turns.
   void outline_targets(Group& overlay) const;
 
  private:
@@ -53,8 +71,11 @@ class DragManager {
   void move_to(Point finger);
   void finish(bool dropped);
   Target hit_at(Point finger) const;
-  void tell_all(Action DropTarget::*handler) const;
+  Handle<Node> display_of(const DropTarget& target) const;
+  void tell(const DropTarget& target, DropTarget::Handler DropTarget::*handler) const;
+  void tell_all(DropTarget::Handler DropTarget::*handler) const;
 
+  std::string DISPLAY_PROPERTY_ = "display";
   std::vector<Target> registered_;
   Drag drag_{};
   Listener listener_;

@@ -113,17 +113,17 @@ void Figure::sprite_magic(const std::string& effect) try {
 void Figure::add_magic_place(protocol::UnitType type) {
   magic_place_ =
       add_rect(Rect::around(per_->position(), {per_->width() / 3, per_->height()}), Color::transparent);
-  const auto enter = [this] {
+  const auto enter = [this](const DragEvent&) {
     glow(field_.aura_color);
     field_.DragMgr.acceptDragDrop();
   };
   field_.DragMgr.register_({.display = magic_place_,
                             .drag_type = magic_drag_type(type, is_own()),
                             .id = id(),
-                            .dragStart = [this] { glow(Color::white); },
+                            .dragStart = [this](const DragEvent&) { glow(Color::white); },
                             .dragEnter = enter,
-                            .dragExit = [this] { glow(Color::white); },
-                            .dragStop = [this] { glow({}); }});
+                            .dragExit = [this](const DragEvent&) { glow(Color::white); },
+                            .dragStop = [this](const DragEvent&) { glow({}); }});
 }
 
 }  // namespace quorin::battle

@@ -13,17 +13,17 @@ TurretPosition::TurretPosition(Stage& stage, ui::Kit& kit, Battlefield& field, i
   for (const auto& marker : {off_light_, on_light_}) marker->fit_height(0.1 * H);
   light(false);
 
-  const auto enter = [this, &field] {
+  const auto enter = [this, &field](const DragEvent&) {
     show_range(field.card_turret_radius);
     field.DragMgr.acceptDragDrop();
   };
   field.DragMgr.register_({.display = ground_,
                            .drag_type = DragType::turret_position,
                            .id = position_number,
-                           .dragStart = [this] { light(true); },
+                           .dragStart = [this](const DragEvent&) { light(true); },
                            .dragEnter = enter,
-                           .dragExit = [this] { light(true); },
-                           .dragStop = [this] { light(false); }});
+                           .dragExit = [this](const DragEvent&) { light(true); },
+                           .dragStop = [this](const DragEvent&) { light(false); }});
 }
 
 void TurretPosition::light(bool on) {
