@@ -112,6 +112,20 @@ TEST_F(Cards, AutoPlayBuildsFirstThenQueuesAndNeverPlaysACardTwice) {
   EXPECT_THAT(hand(), ElementsAre(2, 5));
 }
 
+TEST_F(Cards, AMissingPictureCostsACardOrItsBadgeButNotTheBattle) {
+  auto message = opening();
+  message.cards[0].file = "unheard_of";
+  message.cards[2].level = 99;
+  message.magic.at(1).parameter_name = "luck";
+  start(message);
+  EXPECT_THAT(phone.take_errors(), ElementsAre("Battle.card._Create", "Battle:load_sprites",
+                                               "editor.card_level_image", "Battle:load_magic_sprites"));
+  EXPECT_THAT(hand(), ElementsAre(2, 3, 4, 5));
+  play(3, upper);
+  EXPECT_THAT(phone.sent<request::MakeWarrior>(), ElementsAre(FieldsAre(30, 1, false)));
+  EXPECT_THAT(hand(), ElementsAre(2, 4, 5, 6));
+}
+
 TEST_F(Cards, ACardHeldAtAnEdgeScrollsTheFieldButNotAtTheEdgeItCameFrom) {
   start();
   const Node& scroll = *field().scroll;

@@ -22,7 +22,7 @@ struct SceneSetup {
 
 class BattleScene : public ui::View {
  public:
-  // Throws for a map, a side or a card that does not exist.
+  // Throws for a map or a side that does not exist.
   BattleScene(Stage& stage, ui::Kit& kit, const SceneSetup& setup);
 
   // The block of the player who has that side.

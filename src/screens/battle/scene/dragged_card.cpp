@@ -11,7 +11,8 @@ constexpr Millis retire_time = 300;
 
 }  // namespace
 
-DraggedCard::DraggedCard(Stage& stage, ui::Kit& kit, Battlefield& field) : View(stage, kit), field_(field) {
+DraggedCard::DraggedCard(Stage& stage, ui::Kit& kit, Battlefield& field, const char* label)
+    : View(stage, kit), field_(field), label_(label) {
   finger_ = on_touch([this](const Touch& touch) {
     moving_card(touch);
     return true;
@@ -63,7 +64,7 @@ void DraggedCard::moving_card(const Touch& touch) try {
     let_go();
   }
 } catch (...) {
-  errors_.report("Battle.card.moving_card");
+  errors_.report(label_);
 }
 
 void DraggedCard::follow(Point finger) {

@@ -28,7 +28,8 @@ class DraggedCard : public ui::View {
   void retire();
 
  protected:
-  DraggedCard(Stage& stage, ui::Kit& kit, Battlefield& field);
+  // A failure during a drag is reported under `label`.
+  DraggedCard(Stage& stage, ui::Kit& kit, Battlefield& field, const char* label);
 
   // Once the pictures are in it and scaled.
   void centre_on_pictures();
@@ -49,6 +50,7 @@ class DraggedCard : public ui::View {
   int edge_at(Point finger) const;
   void scroll_at_edge(const Touch& touch);
 
+  const char* label_;
   State state_ = State::at_home;
   Point home_;
   Listener finger_;

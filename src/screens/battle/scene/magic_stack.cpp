@@ -10,7 +10,10 @@ namespace quorin::battle {
 
 MagicCard::MagicCard(Stage& stage, ui::Kit& kit, Battlefield& field, MagicStack& stack,
                      const protocol::BattleMagic& magic, Image& place)
-    : DraggedCard(stage, kit, field), record(magic), stack_(stack), place_(place) {
+    : DraggedCard(stage, kit, field, "Battle.magic_stack.place.moving_magic_card"),
+      record(magic),
+      stack_(stack),
+      place_(place) {
   const auto face = add_image("images/game/battle/magic/" + record.file + ".png");
   face->fit_height(place.height());
   level_image(*face);
@@ -59,7 +62,7 @@ MagicStack::MagicStack(Stage& stage, ui::Kit& kit, Battlefield& field, const Bot
     try {
       Image& place = *menu.magic_places.at(static_cast<std::size_t>(stack_id) - 1);
       places_.emplace(stack_id, add<MagicCard>(kit, field, *this, record, place));
-      field.sheets.load_magic_sprites(record);
+      kit.runtime.guard("Battle:load_magic_sprites", [&] { field.sheets.load_magic_sprites(record); });
     } catch (...) {
       errors_.report("Battle.magic_stack.place:Create");
     }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "maps/cell.h"
 #include "ui/card_face.h"
@@ -16,9 +17,14 @@ constexpr double slot_pitch = 1.1;  // In card heights.
 
 Card::Card(Stage& stage, ui::Kit& kit, Battlefield& field, UserDeck& deck, const protocol::HandCard& card,
            int number_in_deck, double room)
-    : DraggedCard(stage, kit, field), record(card), number(number_in_deck), deck_(deck) {
+    : DraggedCard(stage, kit, field, "Battle.card.moving_card"),
+      record(card),
+      number(number_in_deck),
+      deck_(deck) {
   const auto image = add_image(picture());
-  ui::card_level_image(*this, *image, record.deck, static_cast<int>(record.c_type), record.level);
+  kit.runtime.guard("editor.card_level_image", [&] {
+    ui::card_level_image(*this, *image, record.deck, static_cast<int>(record.c_type), record.level);
+  });
   if (const auto share = field.style.hand_card_width) set_scale(*share * W / image->width());
   else fill_hand(room);
   centre_on_pictures();
@@ -60,16 +66,21 @@ int Card::road_at(Point finger) const {
 UserDeck::UserDeck(Stage& stage, ui::Kit& kit, Battlefield& field,
                    const std::vector<protocol::HandCard>& records, double top, double bottom)
     : View(stage, kit), top_(top) {
-  for (const auto& record : records) {
-    cards_.push_back(add<Card>(kit, field, *this, record, static_cast<int>(cards_.size()) + 1, bottom - top));
-    cards_.back()->hide();
-    try {
-      field.sheets.load_sprites(record);
-    } catch (...) {
-      errors_.report("Battle:load_sprites");
-    }
+  for (int number = 1; const auto& record : records) {
+    kit.runtime.guard("Battle.card._Create", [&] {
+      cards_.push_back(add<Card>(kit, field, *this, record, number, bottom - top));
+      cards_.back()->hide();
+    });
+    kit.runtime.guard("Battle:load_sprites", [&] { field.sheets.load_sprites(record); });
+    ++number;
   }
   lay_out();
+}
+
+Card& UserDeck::card(int number) const {
+  const auto found = std::ranges::find(cards_, number, [](const auto& card) { return card->number; });
+  if (found == cards_.end()) throw std::out_of_range(fmt::format("the deck has no card {}", number));
+  return **found;
 }
 
 std::vector<Handle<Card>> UserDeck::hand() const {

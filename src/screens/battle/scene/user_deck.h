@@ -34,12 +34,13 @@ class UserDeck : public ui::View {
  public:
   static constexpr std::size_t slots = 4;
 
-  // The hand lies between the heights `top` and `bottom`. Loads the sheet of every card's unit.
+  // The hand lies between the heights `top` and `bottom`. Loads the sheet of every card's unit. A card that
+  // cannot be shown is reported and left out.
   UserDeck(Stage& stage, ui::Kit& kit, Battlefield& field, const std::vector<protocol::HandCard>& records,
            double top, double bottom);
 
   // Throws for a number that the deck does not have.
-  Card& card(int number) const { return *cards_.at(static_cast<std::size_t>(number) - 1); }
+  Card& card(int number) const;
   const std::vector<Handle<Card>>& cards() const { return cards_; }
   // Those that hold a slot, from the top.
   std::vector<Handle<Card>> hand() const;
