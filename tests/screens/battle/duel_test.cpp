@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "app/session.h"
+#include "protocol/private_messages.h"
 #include "screens/battle/scripted_duel.h"
 #include "server/realm.h"
 
@@ -140,6 +141,54 @@ TEST(Duel, ACampaignLevelThatIsSurrenderedLeadsBackToTheMap) {
   EXPECT_FALSE(phone.sees("tesk_btn.png"));
   phone.tap("continue_btn.png");
   phone.wait_for("current_point.png");
+}
+
+// The first of the players gives up at once.
+void reach_result_page(const std::vector<Phone*>& phones) {
+  for (Phone* phone : phones) press_play(*phone);
+  for (Phone* phone : phones) wait_for_battle(*phone);
+  phones.front()->tap("flag.png");
+  phones.front()->answer(ui::Answer::ok);
+  for (Phone* phone : phones) phone->wait_for("continue_btn.png");
+}
+
+TEST(Duel, TheResultPageWritesToTheBot) {
+  World world;
+  Phone phone(world);
+  phone.log_in();
+  reach_result_page({&phone});
+  phone.tap("tesk_btn.png");
+  phone.wait_for("btn_send1.png");
+  world.run(1000);
+  phone.screenshot("duel_write_to_bot");
+  EXPECT_EQ(phone.sent<request::AddBotAsInterlacutor>().size(), 1);
+  EXPECT_TRUE(phone.sees("main/play.png") && !phone.sees("lose.png"));
+}
+
+TEST(Duel, TheResultPageWritesToAPlayerAndMakesAndEndsAFriendship) {
+  World world;
+  Phone ann(world), bob(world);
+  for (Phone* phone : {&ann, &bob}) phone->log_in();
+  reach_result_page({&ann, &bob});
+  ann.tap("add_to_friends.png");
+  ASSERT_TRUE(world.run_until([&] { return ann.user().header.friends_count == 1; }));
+  world.run(1000);
+  ann.screenshot("duel_new_friend");
+  ann.press_back();
+  bob.tap("continue_btn.png");
+  world.run(1000);
+
+  reach_result_page({&ann, &bob});
+  ann.tap("delete_from_friends.png");
+  ann.answer(ui::Answer::ok);
+  EXPECT_EQ(ann.user().header.friends_count, 0);
+
+  bob.tap("tesk_btn.png");
+  bob.wait_for("btn_send1.png");
+  world.run(1000);
+  bob.screenshot("duel_write_to_player");
+  EXPECT_TRUE(bob.reads(ann.user().header.login));
+  EXPECT_TRUE(bob.sent<request::AddBotAsInterlacutor>().empty());
 }
 
 TEST(Duel, TwoPlayersSeeMirrorImagesAndAgreeOnTheResult) {
