@@ -15,6 +15,18 @@ using ui::Answer;
 namespace reply = protocol::reply;
 namespace request = protocol::request;
 
+inline void swipe_to_next_page(Phone& phone) {
+  const Rect screen = phone.runtime().stage.area();
+  phone.drag(screen.at({0.7, 0.6}), screen.at({0.3, 0.6}), 200);
+  phone.world.run(1000);
+}
+
+inline void buy_zoomed_card(Phone& phone) {
+  phone.tap("buy.png");
+  phone.answer(Answer::ok);
+  phone.world.run(400);
+}
+
 class Shopper : public Phone {
  public:
   using Phone::Phone;
@@ -25,20 +37,10 @@ class Shopper : public Phone {
   }
   bool in_shop() const { return session().shop.SHOP_ON(); }
 
-  // To the next page.
-  void swipe() {
-    drag({0.7 * display.width, 0.6 * display.height}, {0.3 * display.width, 0.6 * display.height}, 200);
-    world.run(1000);
-  }
+  void swipe() { swipe_to_next_page(*this); }
+  void buy() { buy_zoomed_card(*this); }
   bool on_screen(std::string_view what) const {
     return sees(what) && runtime().stage.area().contains(find(what)->screen_bounds().centre());
-  }
-
-  // The card that is zoomed.
-  void buy() {
-    tap("buy.png");
-    answer(Answer::ok);
-    world.run(400);
   }
 
   bool asked(std::string_view section, std::string_view key) const { return sees(text(section, key)); }

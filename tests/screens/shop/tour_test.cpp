@@ -1,58 +1,9 @@
-#include "screens/shop/shopper.h"
+#include "screens/shop/tour_steps.h"
 
 namespace quorin::test {
 namespace {
 
-// Each step is named by what shows before it, and does what that asks for.
-struct Step {
-  std::string name;
-  std::function<void(Shopper&)> act;
-};
-
-Step popup(const std::string& text) {
-  return {text, [text](Shopper& phone) {
-            EXPECT_TRUE(phone.asked("tutorial", text)) << text;
-            phone.answer();
-          }};
-}
-
-const std::vector<Step> steps_to_the_purchase{
-    popup("here_you_can_buy_cards_and_magic"),
-    popup("it_contains_cards_to_buy"),
-    {"swipe",
-     [](Shopper& phone) {
-       for (const char* locked : {"magic_tab_not_active.png", "decks_not_active.png", "header/silver.png"})
-         phone.tap(locked);
-       phone.swipe();
-     }},
-    popup("in_the_store_text"),
-    popup("in_this_tab_you_can_buy"),
-    popup("in_this_tab_you_can_see_card_deck"),
-    popup("it_contains_all_magic_cards"),
-    popup("here_you_can_buy_gold"),
-    popup("now_tap_on_first_card_on_first_page_see_card_info"),
-    {"first_card",
-     [](Shopper& phone) {
-       phone.tap("goblin.png");
-       phone.tap("swordsman.png");
-     }},
-    popup("this_level_of_card"),
-    popup("this_is_card_stats"),
-    {"buy", [](Shopper& phone) { phone.buy(); }},
-};
-
-void begin_tour(Shopper& phone) {
-  phone.tap("main/shop.png");
-  phone.answer(Answer::yes);
-  phone.wait_for("cards_tab_active.png");
-}
-
-void take_steps(Shopper& phone, std::string_view until = "") {
-  for (const Step& step : steps_to_the_purchase) {
-    if (step.name == until) return;
-    step.act(phone);
-  }
-}
+using namespace shop_tour;
 
 void expect_hand_over(Shopper& phone) {
   popup("do_you_want_start").act(phone);
