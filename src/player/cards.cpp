@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "player/magic.h"
+
 namespace quorin::player {
 namespace {
 
@@ -39,6 +41,14 @@ CardRecord take_out(CardsArray& array, std::size_t index) {
   array.cards.erase(array.cards.begin() + static_cast<std::ptrdiff_t>(index));
   recount(array);
   return card;
+}
+
+void keep_deck_marks(CardsArray& array, const CardsArray& before) {
+  for (CardRecord& card : array.cards) {
+    const auto known = std::ranges::find(before.cards, card.real_id, &CardRecord::real_id);
+    if (known != before.cards.end()) card.in_deck = known->in_deck;
+  }
+  recount(array);
 }
 
 void save_editor_array(User& USER) {
@@ -78,6 +88,16 @@ void combine_cards(User& USER, int survivor_id, int spent_id, const CardRecord& 
   if (!survivor) return;
   rebild_one_card_array(USER, *survivor, result);
   for (CardsArray* array : both_copies(USER)) insert_in_order(*array, take_out(*array, *survivor));
+}
+
+void take_collection(User& USER, const protocol::EditorRecord& owned) {
+  // A battle's reward comes before its result, with the magic already refilled.
+  const bool refilled = !std::exchange(USER.used_magic, {}).empty();
+  for (protocol::EditorRecord* copy : {&USER.editor, &USER.temp_editor}) {
+    const protocol::EditorRecord before = std::exchange(*copy, owned);
+    keep_deck_marks(copy->cards_array, before.cards_array);
+    if (!refilled) magic::keep_places(copy->magic_array, before.magic_array);
+  }
 }
 
 void save_card_deck_client(User& USER, std::size_t index, bool in_deck) {

@@ -22,6 +22,10 @@ void rebild_one_card_array(User& USER, std::size_t index, const protocol::CardRe
 // One copy is spent, and the other becomes `result` and moves to its new place. Either may be gone already.
 void combine_cards(User& USER, int survivor_id, int spent_id, const protocol::CardRecord& result);
 
+// The server has changed the collection and sent the whole of it. What is owned is the server's to say, but
+// each copy keeps its own deck: an edit may be unsaved, or its request still on the way.
+void take_collection(User& USER, const protocol::EditorRecord& owned);
+
 // Moves a card into or out of the deck, in the working copy alone.
 void save_card_deck_client(User& USER, std::size_t index, bool in_deck);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace quorin::player::magic {
 namespace {
@@ -41,6 +42,10 @@ Placing place_from_stock(MagicArray& array, MagicRecord& record) {
   return Placing::placed;
 }
 
+void return_to_stock(MagicArray& array, const MagicRecord& held) {
+  if (MagicRecord* record = owned(array, held.magic_id)) ++record->count;
+}
+
 }  // namespace
 
 Placing add_to_in_deck(User& USER, std::size_t index) {
@@ -52,7 +57,7 @@ bool remove_from_in_deck(User& USER, int pos) {
   MagicArray& array = USER.editor.magic_array;
   const auto held = array.magic_in_deck.extract(pos);
   if (!held) return false;
-  if (MagicRecord* record = owned(array, held.mapped().magic_id)) ++record->count;
+  return_to_stock(array, held.mapped());
   return true;
 }
 
@@ -78,6 +83,16 @@ void rebild_after_battle(User& USER, const std::vector<int>& used_magic) {
     for (const int magic_id : used_magic) {
       if (MagicRecord* record = owned(*array, magic_id)) place_from_stock(*array, *record);
     }
+  }
+}
+
+void keep_places(MagicArray& array, const MagicArray& before) {
+  for (const auto& [pos, held] : std::exchange(array.magic_in_deck, {})) return_to_stock(array, held);
+  for (const auto& [pos, held] : before.magic_in_deck) {
+    MagicRecord* record = owned(array, held.magic_id);
+    if (!record || record->count <= 0) continue;
+    --record->count;
+    array.magic_in_deck[pos] = held;
   }
 }
 

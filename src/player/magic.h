@@ -19,4 +19,7 @@ void remove_magic_card(User& USER, int magic_id);
 // Replaces each kind cast from its stock, while stock and free places last.
 void rebild_after_battle(User& USER, const std::vector<int>& used_magic);
 
+// Shares out the magic of `array` between its stock and its places the way `before` had them.
+void keep_places(protocol::MagicArray& array, const protocol::MagicArray& before);
+
 }  // namespace quorin::player::magic

@@ -85,5 +85,21 @@ TEST(Magic, CastsEmptyThePlacesAndTheStockRefillsThem) {
   EXPECT_EQ(user.temp_editor, user.editor);
 }
 
+TEST(Magic, ARewardThatComesRefilledAfterABattleIsNotRefilledAgain) {
+  User user;
+  magic::added_new_card_to_editor_cards_array(user, {.magic_id = 5, .count = 3});
+  magic::add_to_in_deck(user, 0);
+  EXPECT_THAT(save_magic(user).selected, ElementsAre(5));
+  EditorRecord on_server = user.editor;
+  on_server.magic_array.cards[0].count = 1;
+
+  magic::remove_magic_card(user, 5);
+  user.used_magic = {5};
+  take_collection(user, on_server);
+  magic::rebild_after_battle(user, user.used_magic);
+  EXPECT_EQ(user.editor, on_server);
+  EXPECT_EQ(user.temp_editor, on_server);
+}
+
 }  // namespace
 }  // namespace quorin::player

@@ -40,11 +40,7 @@ void Collection::sale_card(const reply::SaleCard& sale) {
 
 // The editor draws what the player's record holds and nothing else, so the server's word goes there first.
 void Collection::editor_take_all(const reply::EditorTakeAll& collection) {
-  USER_.editor = USER_.temp_editor = collection;
-  // After a battle it comes with the magic already refilled.
-  USER_.used_magic.clear();
-  if (!editor()) return;
-  editor()->state.is_changed_deck = editor()->state.is_changed_magic = false;
+  player::take_collection(USER_, collection);
   redraw_editor();
 }
 
