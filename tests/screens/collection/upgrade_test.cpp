@@ -29,7 +29,9 @@ TEST_F(Upgrading, ALevelIsPaidForFromThePresentBalance) {
   log_in({}, 150);
   open_editor();
   tap_info(0);
-  pay_for_upgrade();
+  phone.tap("upgrade.png");
+  EXPECT_TRUE(phone.sees("Upgrade this card for 100 silver?"));
+  answer(Answer::yes);
   EXPECT_FALSE(editor().state.editor_zoom_in_card);
   EXPECT_EQ(cards()[0].level, 2);
   EXPECT_EQ(phone.user().header.silver, 50);
