@@ -126,12 +126,16 @@ void CardFace::card_lock_image() try {
   errors_.report("editor.card_lock_image");
 }
 
-void CardFace::card_info_button() {
+void CardFace::card_info_button() try {
   info_btn = add_round_button("images/game/shop/info.png", Anchor::top_left);
+} catch (...) {
+  errors_.report("editor.card_info_button");
 }
 
-void CardFace::update_button() {
+void CardFace::update_button() try {
   upgrade_button = add_round_button("images/game/shop/plus.png", Anchor::top_right);
+} catch (...) {
+  errors_.report("editor.update_button");
 }
 
 void CardFace::draw_decks_buttons_text(const protocol::DeckRecord& deck) {

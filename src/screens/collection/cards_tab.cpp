@@ -76,13 +76,13 @@ CardsTab::Tile CardsTab::add_tile(PagedGrid& grid, std::size_t index) {
   const auto face = grid.add_tile(ui::card_picture(card));
   face->describe(card);
   face->card_info_button();
+  if (card.card_repeat > 0) face->update_button();
   face->fill_color_card_in_deck(!card.in_deck);
 
   Tile tile{index, face};
   tile.select = on_pick(kit_, *face, [this, index] { select_card(index); });
-  tile.info = on_pick(kit_, *face->info_btn, [this, index] { show_zoom_card(index); });
-  if (card.card_repeat > 0) {
-    face->update_button();
+  if (face->info_btn) tile.info = on_pick(kit_, *face->info_btn, [this, index] { show_zoom_card(index); });
+  if (face->upgrade_button) {
     tile.plus = on_pick(kit_, *face->upgrade_button, [this, kind = card.id] {
       show_field(upgrade, kind);
       editor_.happened.emit(Event::upgrade_page_opened);

@@ -11,6 +11,22 @@ namespace quorin::collection {
 
 using ui::Answer;
 
+namespace {
+
+void save_cards(const ui::Game& game) try {
+  game.link.send_request_to_server(player::save_cards(game.USER));
+} catch (...) {
+  game.kit.errors.report("save_cards");
+}
+
+void save_magic(const ui::Game& game) try {
+  game.link.send_request_to_server(player::save_magic(game.USER));
+} catch (...) {
+  game.kit.errors.report("save_magic");
+}
+
+}  // namespace
+
 Editor::Editor(Stage& stage, const ui::Game& game, Upgrades& upgrades)
     : TabbedScreen(stage, game.kit),
       state{game, upgrades, panel()},
@@ -84,8 +100,8 @@ void Editor::save_deck_to_server(const Action& then) try {
   const auto answer = [editor = Handle(*this), game = state.game, about_deck, then](bool save) {
     return [=] {
       if (!save) player::no_save(game.USER);
-      else if (about_deck) game.link.send_request_to_server(player::save_cards(game.USER));
-      else game.link.send_request_to_server(player::save_magic(game.USER));
+      else if (about_deck) save_cards(game);
+      else save_magic(game);
       if (editor) then();
     };
   };

@@ -1,5 +1,7 @@
 #include "screens/collection/magic_tab.h"
 
+#include <algorithm>
+
 #include "player/magic.h"
 #include "ui/screens/collection_screens.h"
 
@@ -8,6 +10,7 @@ namespace {
 
 constexpr double place_gap = 10;
 constexpr double row_margin = 0.05;  // Above and below the places, as a share of their height.
+constexpr double widest_row = 0.94;  // Of the panel.
 constexpr Color count_color{0, 0, 55};
 
 }  // namespace
@@ -34,6 +37,8 @@ void MagicTab::cards_place() {
     place.unit->set_x((pos - 1) * (place.empty->width() + place_gap));
     if (editable()) place.unit->on_release([this, pos] { remove_from_deck(pos); });
   }
+  // A narrow screen would cut off the first level badge.
+  places_->set_scale(std::min(1.0, widest_row * editor_.panel.width / places_->width()));
   places_->place(Anchor::top, editor_.panel.centre().x, editor_.panel.top() + row_margin * height);
 }
 
@@ -45,7 +50,7 @@ void MagicTab::magic_cards() {
     tile->describe(magic);
     tile->card_info_button();
     add_count_badge(*tile);
-    on_pick(kit_, *tile->info_btn, [this, index] { show_zoom_card(index); });
+    if (tile->info_btn) on_pick(kit_, *tile->info_btn, [this, index] { show_zoom_card(index); });
     if (editable()) on_pick(kit_, *tile, [this, index] { select_to_deck(index); });
   }
 }

@@ -38,8 +38,8 @@ double PagedGrid::top_of_rows(const Rect& panel, double H) {
 
 Handle<ui::CardFace> PagedGrid::add_tile(std::string_view picture) {
   auto tile = last_page_->add<ui::CardFace>(kit_, picture, tile_height_);
-  tile->set_scale(page_scale);
-  if (tiles_.empty()) columns_ = columns_for(tile->width());
+  if (tiles_.empty()) fit_rows(tile->width());
+  tile->set_scale(tile_scale_);
 
   const int cell = static_cast<int>(tiles_.size()) % (rows_ * columns_);
   if (cell == 0 && !tiles_.empty()) {
@@ -52,21 +52,27 @@ Handle<ui::CardFace> PagedGrid::add_tile(std::string_view picture) {
   const Size step{tiles_.front()->width() + gap, tile->height() + gap};
   const double left = panel_.centre().x - columns_ * step.width / 2 + 0.0025 * panel_.width;
   const auto [row, column] = std::div(cell, columns_);
-  tile->move_to(left + column * step.width, top_ + row * step.height);
+  const double top = top_ + rows_ * tile_height_ * (page_scale - tile_scale_) / 2;
+  tile->move_to(left + column * step.width, top + row * step.height);
   return tile;
 }
 
-void PagedGrid::create_sliding_rows(double y) {
+void PagedGrid::create_sliding_rows(double y) try {
   const auto previous = add_image("images/game/editor/str.png");
   const auto next = add_image("images/game/editor/str.png");
   previous->mirror().move_to(previous->width(), y);
   next->move_to(W - next->width(), y);
   pager_->set_sliding_rows(previous, next);
+  row_room_ = next->bounds().left() - previous->bounds().right();
+} catch (...) {
+  errors_.report("editor.create_sliding_rows");
 }
 
-int PagedGrid::columns_for(double tile_width) const {
-  const int fitting = static_cast<int>(panel_.width / tile_width);
-  return rows_ == 1 ? std::max(fitting, 1) : std::clamp(fitting, 5, 6);
+// Where a full row would reach under the arrows, its cards are drawn a little smaller.
+void PagedGrid::fit_rows(double picture_width) {
+  const int fitting = static_cast<int>(panel_.width / (picture_width * page_scale));
+  columns_ = rows_ == 1 ? std::max(fitting, 1) : std::clamp(fitting, 5, 6);
+  tile_scale_ = std::min(page_scale, (row_room_ / columns_ - 2 * gap) / picture_width);
 }
 
 }  // namespace quorin::collection

@@ -34,13 +34,15 @@ class PagedGrid : public ui::View {
  private:
   PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top, int rows);
   void create_sliding_rows(double y);
-  int columns_for(double tile_width) const;
+  void fit_rows(double picture_width);
 
   const Rect panel_;
   const double top_;
   const int rows_;
   const double tile_height_;
+  double row_room_ = panel_.width;  // Between the arrows.
   int columns_ = 0;
+  double tile_scale_ = page_scale;
   Handle<ui::Pager> pager_;
   Handle<Group> last_page_;
   std::vector<Handle<ui::CardFace>> tiles_;

@@ -63,12 +63,16 @@ void UpgradePage::input_card_in_upgrade_place(const Handle<ui::CardFace>& tile, 
   tile->fill_color_card_in_deck(true);
   editor_.happened.emit(Event::copy_placed);
 
-  if (both_placed()) {
-    editor_.game.link.send_request_to_server(
-        protocol::request::PreloadUpgradeCard{.card_id = first_.card.id, .level = combined_level()});
-  }
+  if (both_placed()) load_preresult_of_upgrading();
 } catch (...) {
   errors_.report("upgrade_stage.input_card_in_upgrade_place");
+}
+
+void UpgradePage::load_preresult_of_upgrading() try {
+  editor_.game.link.send_request_to_server(
+      protocol::request::PreloadUpgradeCard{.card_id = first_.card.id, .level = combined_level()});
+} catch (...) {
+  errors_.report("load_preresult_of_upgrading");
 }
 
 void UpgradePage::output_card_from_upgrade_place(Place& place, ui::CardFace& tile) {

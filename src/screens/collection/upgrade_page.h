@@ -27,6 +27,7 @@ class UpgradePage : public ui::View {
   void create_place_for_upgrade_cards(double top);
   void create_upgrade_cards(int kind, double top);
   void input_card_in_upgrade_place(const Handle<ui::CardFace>& tile, const protocol::CardRecord& card);
+  void load_preresult_of_upgrading();
   void output_card_from_upgrade_place(Place& place, ui::CardFace& tile);
   void fill_card_place(Place& place, const protocol::CardRecord& card);
   void upgrade_button_listner();

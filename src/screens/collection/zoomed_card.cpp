@@ -67,7 +67,11 @@ void ZoomedCard::add_deal(const std::string& name, Anchor anchor, std::string_vi
                           Request request) {
   const auto confirm = [view = Handle(*this), request] {
     if (!view) return;
-    view->game_.link.send_request_to_server(request);
+    try {
+      view->game_.link.send_request_to_server(request);
+    } catch (...) {
+      view->errors_.report(Request::request.name);
+    }
     view.remove();
   };
   buy_button = add_offer(name, anchor);

@@ -45,19 +45,25 @@ void ShopTour::shop_tutorial_buster_tab() try {
   errors_.report("shop_tutorial_buster_tab");
 }
 
-void ShopTour::shop_tutorial_deck_tab() {
+void ShopTour::shop_tutorial_deck_tab() try {
   light_tab(shop_.tab(ShopScreen::decks_tab));
   say("deck_tab", "in_this_tab_you_can_see_card_deck", [this] { shop_tutorial_magic_tab(); });
+} catch (...) {
+  errors_.report("shop_tutorial_deck_tab");
 }
 
-void ShopTour::shop_tutorial_magic_tab() {
+void ShopTour::shop_tutorial_magic_tab() try {
   light_tab(shop_.tab(ShopScreen::magic_tab));
   say("magic_tab", "it_contains_all_magic_cards", [this] { shop_tutorial_bank_tab(); });
+} catch (...) {
+  errors_.report("shop_tutorial_magic_tab");
 }
 
-void ShopTour::shop_tutorial_bank_tab() {
+void ShopTour::shop_tutorial_bank_tab() try {
   light_tab(shop_.tab(ShopScreen::money_tab));
   say("bank_tab", "here_you_can_buy_gold", [this] { shop_tutorial_tap_card(); });
+} catch (...) {
+  errors_.report("shop_tutorial_bank_tab");
 }
 
 void ShopTour::shop_tutorial_tap_card() {

@@ -1,5 +1,6 @@
 #include "screens/battle/battle.h"
 #include "screens/collection/collector.h"
+#include "server/realm.h"
 
 namespace quorin::test {
 namespace {
@@ -150,6 +151,58 @@ TEST_F(Editing, WhatTheServerAddsIsDrawnOnceAndCanBeReached) {
   EXPECT_FALSE(phone.sees("editor/str.png"));
 }
 
+TEST_F(Editing, ARewardJoinsTheCollectionWithoutUndoingAnEdit) {
+  log_in();
+  open_editor();
+  server::Holdings& holdings = world.server.realm().holdings;
+  const int player = phone.user().user_id;
+
+  tap_card(0);
+  holdings.add_card(player, 6, 1);
+  phone.feed(reply::EditorTakeAll{on_server()});
+  EXPECT_THAT(faces(), SizeIs(10));
+  EXPECT_TRUE(faces()[0]->dimmed());
+  choose_tab("magic_tab");
+  answer(Answer::yes);
+  EXPECT_EQ(on_server().cards_array.count_in_deck, 7);
+
+  tap_card(0);
+  holdings.add_magic(player, 5, 2);
+  holdings.add_magic(player, 2, 1);
+  phone.feed(reply::EditorTakeAll{on_server()});
+  const protocol::MagicArray& magic = phone.user().editor.magic_array;
+  EXPECT_FALSE(magic.magic_in_deck.contains(1));
+  EXPECT_EQ(magic.cards.at(0).count, 5);
+  close_editor();
+  answer(Answer::no);
+  EXPECT_THAT(magic.magic_in_deck, SizeIs(2));
+  EXPECT_EQ(magic.cards, on_server().magic_array.cards);
+  EXPECT_EQ(phone.user().editor.cards_array, on_server().cards_array);
+}
+
+TEST_F(Editing, ARequestThatCannotBeSentIsReportedAndTheEditorGoesOn) {
+  log_in();
+  open_editor();
+  tap_card(0);
+  tap_info(1);
+  phone.tap("sell.png");
+  phone.session().game.link.close();
+  phone.answer();
+  EXPECT_FALSE(editor().state.editor_zoom_in_card);
+  close_editor();
+  phone.answer(Answer::yes);
+  EXPECT_FALSE(editor_open());
+  EXPECT_THAT(phone.take_errors(), ElementsAre("sale_card", "save_cards"));
+}
+
+TEST_F(Editing, ADeckSoldOutStillLetsABattleBeFought) {
+  log_in();
+  world.server.realm().holdings.save_deck(phone.user().user_id, {});
+  phone.tap("main/play.png");
+  ASSERT_TRUE(world.run_until([&] { return static_cast<bool>(phone.session().battles.battle()); }));
+  world.run(3000);
+}
+
 class EditorScreens : public Collector, public testing::WithParamInterface<Display> {
  protected:
   EditorScreens() : Collector(GetParam()) {}
@@ -163,6 +216,8 @@ TEST_P(EditorScreens, OpenAndPage) {
   phone.screenshot("editor_cards");
   const std::size_t on_a_page = GetParam().width == 1024 ? 10 : 12;
   EXPECT_THAT(faces(), SizeIs(on_a_page));
+  const double arrow = phone.find("editor/str.png")->screen_bounds().left();
+  EXPECT_LE(faces().back()->screen_bounds().right(), arrow);
 
   tap_info(0);
   phone.screenshot("editor_zoom");
