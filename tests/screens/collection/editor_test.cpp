@@ -180,6 +180,51 @@ TEST_F(Editing, ARewardJoinsTheCollectionWithoutUndoingAnEdit) {
   EXPECT_EQ(phone.user().editor.cards_array, on_server().cards_array);
 }
 
+TEST_F(Editing, MagicIsBoughtPlacedCastAndRefilledAndAQuickWinAddsMore) {
+  log_in();
+  phone.tap("main/shop.png");
+  phone.wait_for("cards_tab_active.png");
+  choose_tab("magic_tab");
+  for (int copy = 0; copy < 3; ++copy) {
+    phone.tap("magic/tailwind.png");
+    phone.tap("buy.png");
+    answer();
+  }
+  phone.press_back();
+  open_editor();
+  choose_tab("magic_tab");
+  phone.tap("magic/tailwind.png");
+  close_editor();
+  answer(Answer::yes);
+
+  Phone rival(world);
+  rival.log_in();
+  for (Phone* player : {&phone, &rival}) player->tap("main/play.png");
+  ASSERT_TRUE(
+      world.run_until([&] { return phone.session().battles.battle() && rival.session().battles.battle(); }));
+  const battle::Battle& duel = *phone.session().battles.battle();
+  const Point road{0.5 * phone.display.width, 0.4 * phone.display.height};
+  const auto hand = duel.user_deck->hand();
+  const auto warrior = std::ranges::find(hand, protocol::UnitType::warrior,
+                                         [](const auto& card) { return card->record.c_type; });
+  ASSERT_NE(warrior, hand.end());
+  phone.drag((*warrior)->screen_bounds().centre(), road);
+  ASSERT_TRUE(world.run_until([&] { return !duel.troops().men.empty(); }));
+  phone.drag(duel.magic_stack->places().at(3)->screen_bounds().centre(), road);
+  ASSERT_TRUE(world.run_until([&] { return !phone.user().used_magic.empty(); }));
+
+  rival.press_back();
+  rival.answer();
+  phone.wait_for("win.png");
+  const protocol::MagicArray& magic = phone.user().editor.magic_array;
+  int in_stock = 0;
+  for (const auto& kind : magic.cards) in_stock += kind.count;
+  EXPECT_EQ(in_stock, 2 + 2 + 1 + 1) << "the two starter kinds, the last one bought, and the reward";
+  EXPECT_THAT(magic.magic_in_deck, SizeIs(3));
+  EXPECT_EQ(magic.cards, on_server().magic_array.cards);
+  EXPECT_EQ(phone.user().temp_editor, phone.user().editor);
+}
+
 TEST_F(Editing, ARequestThatCannotBeSentIsReportedAndTheEditorGoesOn) {
   log_in();
   open_editor();
