@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/console.h"
-#include "engine/host/files.h"
 
 namespace quorin::entry {
 namespace {
@@ -47,6 +46,15 @@ constexpr std::string_view folder_tree[] = {"game/battle/bg/1",
 // These hold a folder for each language.
 constexpr std::string_view translated_folders[] = {
     "game/shop", "game/header", "game/main", "game/message", "game/win_page", "menu", "menu/popup"};
+
+// `folder` lies below "images", and is empty or ends with a slash.
+void sweep(const engine::Folder& caches, const Versions& hash, const std::string& folder) {
+  for (const std::string& name : caches.list("images/" + folder)) {
+    const std::string key = folder + name;
+    if (!is_picture(name)) sweep(caches, hash, key + "/");
+    else if (!hash.contains(key)) caches.remove("images/" + key);
+  }
+}
 
 }  // namespace
 
@@ -107,7 +115,7 @@ void Downloader::make_folders() const {
   }
 }
 
-void Downloader::run_pass() {
+void Downloader::run_pass() try {
   for (; fetching_ < most_at_once && !waiting_.empty(); waiting_.pop_front()) {
     const Picture& picture = waiting_.front();
     if (needs_fetching(picture.key)) {
@@ -120,6 +128,9 @@ void Downloader::run_pass() {
   if (dealt_with_ < listed_) return;
   status_->set_text(",all_downloaded");
   after(completion_delay, [this] { complete(); });
+} catch (...) {
+  errors_.report("Downloader:run_pass");
+  leave();
 }
 
 bool Downloader::needs_fetching(const std::string& key) const {
@@ -168,7 +179,7 @@ void Downloader::advance_bar() {
 
 // Without the marker, the next start asks again for what is still missing.
 void Downloader::complete() try {
-  if (hash_changed_) files_.documents.write("hash", format_versions(hash_));
+  if (hash_changed_) save_hash();
   if (!gave_up_) {
     files_.caches.write(marker, "");
     status_->set_text("Created file");
@@ -178,10 +189,20 @@ void Downloader::complete() try {
   core::print_r(kit_.runtime.host, engine::current_error());
 }
 
+void Downloader::save_hash() const try {
+  files_.documents.write("hash", format_versions(hash_));
+} catch (...) {
+  errors_.report("Downloader:save_hash");
+}
+
 void Downloader::leave() {
   kit_.loading_layer.hide_loading();
   remove();
   on_end_();
+}
+
+void delete_unlisted_pictures(const engine::Folder& caches, const Versions& hash) {
+  sweep(caches, hash, "");
 }
 
 }  // namespace quorin::entry

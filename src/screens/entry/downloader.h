@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "engine/host/files.h"
 #include "screens/entry/picture_lists.h"
 #include "ui/progress_bar.h"
 
@@ -32,6 +33,7 @@ class Downloader : public ui::View {
   void fetch_ended(Picture picture, bool saved);
   void advance_bar();
   void complete();
+  void save_hash() const;
   void leave();
 
   const engine::Files& files_;
@@ -50,5 +52,8 @@ class Downloader : public ui::View {
   Handle<Text> status_;
   Handle<ui::ProgressBarClass> bar_;
 };
+
+// Deletes every fetched picture that `hash` does not list. Nothing calls it yet.
+void delete_unlisted_pictures(const engine::Folder& caches, const Versions& hash);
 
 }  // namespace quorin::entry

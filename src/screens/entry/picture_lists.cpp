@@ -7,10 +7,6 @@ namespace {
 
 constexpr std::size_t shortest_version_line = 5;
 
-bool is_picture(std::string_view name) {
-  return name.ends_with(".png") || name.ends_with(".gif") || name.ends_with(".jpg");
-}
-
 bool stays_inside(const std::string& key) {
   return !core::in_array(core::explode("/", key), "..") && key.find('\0') == std::string::npos;
 }
@@ -26,6 +22,10 @@ std::pair<std::size_t, std::string_view> magnitude(std::string_view digits) {
 }
 
 }  // namespace
+
+bool is_picture(std::string_view name) {
+  return name.ends_with(".png") || name.ends_with(".gif") || name.ends_with(".jpg");
+}
 
 std::vector<std::string> parse_pictures(std::string_view listing) {
   std::vector<std::string> keys;

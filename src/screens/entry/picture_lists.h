@@ -11,6 +11,8 @@ namespace quorin::entry {
 // By the picture's key, which is its folder, a slash and its name.
 using Versions = std::map<std::string, std::string>;
 
+bool is_picture(std::string_view name);
+
 // The keys of a listing in which a line "./folder:" is followed by that folder's files. A picture whose key
 // would lead out of the pictures' folder is left out.
 std::vector<std::string> parse_pictures(std::string_view listing);

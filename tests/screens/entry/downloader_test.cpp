@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "driver/phone.h"
 #include "host/loopback.h"
-#include "screens/entry/picture_lists.h"
+#include "screens/entry/downloader.h"
 
 namespace quorin::test {
 namespace {
@@ -105,6 +107,22 @@ TEST_F(Download, GivesAPictureThreeTriesAndAsksOnlyForItAtTheNextStart) {
   serve_until_start_screen();
   EXPECT_THAT(asked, ElementsAre(testing::Pair(keys[12], 1)));
   EXPECT_TRUE(files.caches.exists("images/foldersOK"));
+}
+
+TEST_F(Download, EndsAtTheStartScreenEvenIfItsRecordCannotBeSaved) {
+  phone.wait_for("image_download/menu_bg.png");
+  files.documents.remove("hash");
+  std::filesystem::create_directory(files.documents.locate("hash"));
+  serve_until_start_screen();
+  EXPECT_THAT(phone.take_errors(), ElementsAre("Downloader:save_hash"));
+}
+
+TEST_F(Download, CleaningUpDeletesOnlyPicturesThatAreNotOnRecord) {
+  for (const char* file : {"a/kept.png", "a/b/stray.jpg", "foldersOK"})
+    files.caches.write(fmt::format("images/{}", file), "");
+  entry::delete_unlisted_pictures(files.caches, {{"a/kept.png", "1"}});
+  EXPECT_TRUE(files.caches.exists("images/a/kept.png") && files.caches.exists("images/foldersOK"));
+  EXPECT_FALSE(files.caches.exists("images/a/b/stray.jpg"));
 }
 
 }  // namespace
