@@ -52,7 +52,8 @@ void AchiveNotificationClass::create_bonus_stage(const Bonus& bonus) try {
   background->swallow_touches();
 
   const Rect label =
-      write(languages_("battle", "bonus_achive"), orange, {text_left * W, first_line * H}, label_right * W);
+      write(languages_("battle", "bonus_achive"), orange, {text_left * W, first_line * H}, label_right * W)
+          .bounds();
   write(" " + languages_("battle", "bonus", bonus.achive), Color::white, label.at(Anchor::right),
         text_right * W);
   add_reward(bonus);
@@ -65,33 +66,36 @@ void AchiveNotificationClass::add_reward(const Bonus& bonus) {
   const auto amount = [&](const char* coin) {
     return fmt::format(" {} {}", bonus.bonus, languages_("battle", coin));
   };
-  const auto add_label = [&](const char* key) {
-    return write(languages_("battle", key), orange, start, label_right * W).at(Anchor::right);
+  const auto add_label = [&](const char* key) -> Text& {
+    return write(languages_("battle", key), orange, start, label_right * W);
   };
-  const auto add_picture = [&](Point after, const std::string& folder) {
+  const auto add_picture = [&](const Text& label, const std::string& folder) {
     unit_->add_image(fmt::format("images/game/{}/{}.png", folder, bonus.bonus_card.at(0).file))
         ->fit_height(picture_height * H)
-        .place(Anchor::left, after + Point{kit_.metrics.header_step, 0});
+        .place(Anchor::left, label.bounds().at(Anchor::right) + Point{kit_.metrics.header_step, 0});
   };
 
   if (bonus.bonus_type == BonusType::silver) {
-    write(amount("bonus_silver"), Color::white, add_label("take_bonus_silver"), text_right * W);
+    const Text& label = add_label("take_bonus_silver");
+    const Point after = label.bounds().at(Anchor::right);
+    write(amount("bonus_silver"), Color::white, after, W)
+        .set_font_size(label.font_size())
+        .place(Anchor::left, after);
   } else if (bonus.bonus_type == BonusType::gold) {
     write(languages_("battle", "take_bonus_gold") + amount("bonus_gold"), orange, start, text_right * W);
   } else if (bonus.bonus_type == BonusType::card) {
-    const Point after = add_label("take_bonus_card");
-    add_picture(after, fmt::format("editor/cards/{}", bonus.bonus_card.at(0).deck_id));
+    const Text& label = add_label("take_bonus_card");
+    add_picture(label, fmt::format("editor/cards/{}", bonus.bonus_card.at(0).deck_id));
   } else if (bonus.bonus_type == BonusType::magic) {
     add_picture(add_label("take_bonus_magick"), "battle/magic");
   }
 }
 
 // The text shrinks rather than pass `right`.
-Rect AchiveNotificationClass::write(const std::string& text, Color color, Point start, double right) {
-  return unit_->add_text(text, text_size * H, color)
-      ->limit(right - start.x)
-      .place(Anchor::left, start)
-      .bounds();
+Text& AchiveNotificationClass::write(const std::string& text, Color color, Point start, double right) {
+  Text& line = *unit_->add_text(text, text_size * H, color);
+  line.limit(right - start.x).place(Anchor::left, start);
+  return line;
 }
 
 void AchiveNotificationClass::mark_earned(const Bonus& bonus) {
