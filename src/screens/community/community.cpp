@@ -17,8 +17,4 @@ void Community::add_bot_as_interlacutor_response(const protocol::reply::AddBotAs
   if (reply.result) create_private_message(reply.id, reply.name);
 }
 
-void Community::show_user_search_stage() {
-  records.show_user_search_stage([this] { return !panels.writing(); });
-}
-
 }  // namespace quorin::community

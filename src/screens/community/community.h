@@ -28,7 +28,7 @@ class Community : public ui::CommunityScreens {
   void ShowUserProfile(int user_id, const std::optional<std::string>& name) override {
     records.ShowUserProfile(user_id, name);
   }
-  void show_user_search_stage() override;
+  void show_user_search_stage() override { records.show_user_search_stage(); }
   void show_history(int user_id) override { records.show_history(user_id); }
   void show_rating() override { records.show_rating(); }
   void show_achive() override { records.show_achive(); }

@@ -2,6 +2,7 @@
 
 #include "core/nick.h"
 #include "protocol/escape.h"
+#include "ui/cover.h"
 
 namespace quorin::hub {
 namespace {
@@ -54,6 +55,7 @@ void UserAccountClass::add_row(ui::Input& input, int row, const char* label, ui:
                         .at = {.x = W / 2 + window.width / 4, .y = unit->y() + y}},
                        link_);
   kit_.fields.enrol(input.node);
+  ui::hide_while_covered(input, *this);
   input.on_edit([this, &input](EditPhase phase) { create_account_fieldHandler(input, phase); });
 
   create_title({.txt = languages_("settings", label) + " :",

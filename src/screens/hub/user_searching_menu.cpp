@@ -2,7 +2,7 @@
 
 #include "protocol/escape.h"
 #include "screens/hub/name_list.h"
-#include "ui/input.h"
+#include "ui/cover.h"
 
 namespace quorin::hub {
 
@@ -17,6 +17,7 @@ UserSearchingMenu::UserSearchingMenu(Stage& stage, const ui::Game& game, const R
 
   const ui::Input input = ui::add_input(kit_, *this, field);
   kit_.fields.enrol(input.node);
+  ui::hide_while_covered(input, *this);
   input.on_edit([this, input](engine::EditPhase phase) {
     if (phase == engine::EditPhase::editing && !input.text().empty())
       link_.send_request_to_server(protocol::request::UserSearching{input.text()});

@@ -102,6 +102,26 @@ TEST_F(Clans, AreCreatedJoinedListedLeftAndDeleted) {
   for (const char* key : {"user_to_clan", "list_of_clan", "del_clan"}) EXPECT_FALSE(offers(lead, key)) << key;
 }
 
+TEST_F(Clans, AMemberLooksAtHisLeadAndLeaves) {
+  found_clan(lead);
+  recruit();
+  clan_screens(member).clan_settings_button_listner();
+  choose(member, "list_of_clan");
+  const std::string first_row = "1. " + lead.user().header.login;
+  member.wait_for(first_row);
+  member.tap(first_row);
+  member.wait_for("add_to_friends.png");
+  EXPECT_TRUE(member.sees(lead.user().header.login));
+  member.press_back();
+
+  member.session().hub.clans.delete_UserOrClan_request(protocol::request::DeleteUserOrClan::user,
+                                                       member.user().user_id);
+  expect_dismissal();
+  EXPECT_FALSE(member.sees(first_row));
+  choose(member, "return_btn");
+  EXPECT_TRUE(offers(member, "volume"));
+}
+
 TEST_F(Clans, RefuseNamesThatAreEmptyTakenOrUnknown) {
   found_clan(lead);
   clan_screens(member).clan_settings_button_listner();
@@ -158,6 +178,12 @@ TEST_P(ClanPages, Open) {
   choose(phone, "return_btn");
   choose(phone, "user_to_clan");
   phone.screenshot("clan_add_player");
+  clan_screens(phone).clan_searching_button_listner();
+  phone.wait_for("Oak & Ash");
+  std::vector<protocol::ListedClan> clans(12, {1, "Ночной дозор"});
+  clans[1].clan_name = std::string(40, 'W');
+  phone.feed(protocol::reply::GetClanListResponse{true, clans});
+  phone.screenshot("clan_list");
 }
 
 }  // namespace

@@ -91,7 +91,10 @@ TEST_F(Settings, LeavingTheRatingCostsGold) {
   phone.answer();
   flip("on.png", 0.75);
   phone.wait_for(phone.text("popup", "refill_account"));
-  phone.answer(Answer::no);
+  phone.answer(Answer::yes);
+  EXPECT_TRUE(phone.sees("main/close.png")) << "the gold packs";
+  phone.screenshot("settings_refill");
+  phone.press_back();
   EXPECT_TRUE(phone.sees("on.png"));
 
   phone.press_back();

@@ -59,7 +59,7 @@ void Conversation::send_typed_text() try {
   errors_.report("buttonPrivateMessageSend");
 }
 
-void Conversation::RowRender_private(Group& row, double width, const protocol::MessageLine& line) const {
+void Conversation::RowRender_private(Group& row, double width, const protocol::MessageLine& line) const try {
   const player::User& user = game_.USER;
   const double size = 0.8 * message_text_size * H;
   const double time_width = time_column_width(stage(), size);
@@ -71,6 +71,8 @@ void Conversation::RowRender_private(Group& row, double width, const protocol::M
   words->wrap(0.8 * width)
       .set_text(author + ": " + protocol::unescape(line.text))
       .place(Anchor::top_left, time_width, 0);
+} catch (...) {
+  errors_.report("RowRender_private");
 }
 
 }  // namespace quorin::community

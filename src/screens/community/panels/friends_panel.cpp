@@ -8,7 +8,11 @@ namespace quorin::community {
 namespace reply = protocol::reply;
 
 FriendsPanel::FriendsPanel(Stage& stage, const ui::Game& game)
-    : ListPanel(stage, game, "have_no_friend", game.kit.metrics.header_text_size) {}
+    : ListPanel(stage, game, {"have_no_friend", 1}, game.kit.metrics.header_text_size) {}
+
+void FriendsPanel::open() try { Panel::open(); } catch (...) {
+  errors_.report("user_friends.show_friends");
+}
 
 void FriendsPanel::close() try {
   sounds_.play(sounds_.popup_close);

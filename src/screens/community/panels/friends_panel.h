@@ -10,6 +10,7 @@ class FriendsPanel : public ListPanel {
  public:
   FriendsPanel(Stage& stage, const ui::Game& game);
 
+  void open() override;
   void close() override;
 
   void load_friends_response(const protocol::reply::LoadFriendsResponse& reply);

@@ -10,8 +10,8 @@ constexpr double row_pitch = 2.1;               // In text sizes.
 
 }  // namespace
 
-ListPanel::ListPanel(Stage& stage, const ui::Game& game, const char* empty_key, double text_size)
-    : Panel(stage, game), text_size_(text_size), empty_key_(empty_key) {
+ListPanel::ListPanel(Stage& stage, const ui::Game& game, EmptyNote empty_note, double text_size)
+    : Panel(stage, game), text_size_(text_size), empty_note_(empty_note) {
   const Rect window = Rect::around(area_.centre(), {area_.width, area_.height - 2 * margin_});
   const Rect plate = Rect::around({window.width / 2, row_pitch * text_size / 2},
                                   {window.width - 3 * margin_, plate_height * H});
@@ -29,7 +29,8 @@ void ListPanel::show_rows(std::size_t count) {
 }
 
 void ListPanel::add_worded_parts(Group& parent) {
-  empty_text_ = parent.add_text(languages_("messages", empty_key_), 0.8 * text_size_, Color::black);
+  empty_text_ =
+      parent.add_text(languages_("messages", empty_note_.key), empty_note_.size * text_size_, Color::black);
   empty_text_->move_to(area_.centre()).set_visible(list_->row_count() == 0);
 
   auto search = parent.add_image(languages_.picture("images/game/main", "search.png"));

@@ -8,8 +8,13 @@ namespace quorin::community {
 
 class ListPanel : public Panel {
  public:
-  // `empty_key` names the text, in the section "messages", that stands in an empty list.
-  ListPanel(Stage& stage, const ui::Game& game, const char* empty_key, double text_size);
+  // What stands in an empty list.
+  struct EmptyNote {
+    const char* key;  // In the section "messages".
+    double size;      // Of the rows' text size.
+  };
+
+  ListPanel(Stage& stage, const ui::Game& game, EmptyNote empty_note, double text_size);
 
  protected:
   // `plate` is the row's picture, in the coordinates of `row`.
@@ -23,7 +28,7 @@ class ListPanel : public Panel {
  private:
   void add_worded_parts(Group& parent) override;
 
-  const char* empty_key_;
+  const EmptyNote empty_note_;
   Handle<engine::TableView> list_;
   Handle<Text> empty_text_;
 };

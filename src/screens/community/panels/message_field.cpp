@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
+#include "ui/cover.h"
+
 namespace quorin::community {
 namespace {
 
 constexpr Color stand_in_color{0, 0, 123};
 constexpr std::string_view test_text = R"(test line "'[]{}<>,.!? )";
-
-bool is_inside(const Node* node, const Node* ancestor) {
-  while (node && node != ancestor) node = node->parent();
-  return node != nullptr;
-}
 
 }  // namespace
 
@@ -40,19 +37,10 @@ std::optional<std::string> MessageField::take(std::string& last_sent) {
 
 void MessageField::follow_panels() {
   std::erase_if(clients_, [](const Client& client) { return !client.panel || !client.panel->visible(); });
-  input_.node->set_visible(client_in_front() != nullptr);
+  // Anything may open over a panel: a popup, a profile card, another panel, the shop.
+  input_.node->set_visible(std::ranges::any_of(
+      clients_, [this](const Client& client) { return ui::is_in_front(*client.panel, resting_place_); }));
   if (clients_.empty()) watch_.cancel();
-}
-
-// Anything may open over a panel: a popup, a profile card, another panel, the shop.
-const MessageField::Client* MessageField::client_in_front() const {
-  std::vector<Handle<Node>> under_field;
-  kit_.scene().pick(resting_place_, under_field);
-  if (under_field.empty()) return nullptr;
-  const auto found = std::ranges::find_if(clients_, [&](const Client& client) {
-    return is_inside(under_field.front().get(), client.panel.get());
-  });
-  return found == clients_.end() ? nullptr : &*found;
 }
 
 // While it is edited the field stands above the on-screen keyboard.

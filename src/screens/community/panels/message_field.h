@@ -24,7 +24,6 @@ class MessageField : public ui::View {
   };
 
   void follow_panels();
-  const Client* client_in_front() const;
   void chat_fieldHandler(engine::EditPhase phase);
 
   ui::Input input_;

@@ -23,8 +23,12 @@ constexpr Millis badge_delay = 7000;
 }  // namespace
 
 MessageList::MessageList(Stage& stage, const ui::Game& game, const Handle<MessageField>& field)
-    : ListPanel(stage, game, "have_no_privat_messages", message_text_size * game.kit.metrics.H),
+    : ListPanel(stage, game, {"have_no_privat_messages", 0.8}, message_text_size * game.kit.metrics.H),
       field_(field) {}
+
+void MessageList::open() try { Panel::open(); } catch (...) {
+  errors_.report("show_message");
+}
 
 void MessageList::close() try {
   play_closing_sound();
@@ -122,7 +126,8 @@ void MessageList::load_private_message_to_user_response(
 }
 
 void MessageList::show_message_to_user(Partner& partner) try {
-  if (conversation_is_open() && open_conversation_ != partner.view) open_conversation_->give_way();
+  if (open_conversation_ && open_conversation_->is_open() && open_conversation_ != partner.view)
+    open_conversation_->give_way();
   open_conversation_ = partner.view;
   partner.view->open();
 

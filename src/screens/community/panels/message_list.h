@@ -10,11 +10,11 @@ class MessageList : public ListPanel {
  public:
   MessageList(Stage& stage, const ui::Game& game, const Handle<MessageField>& field);
 
+  void open() override;
   void close() override;
 
   // Opens the conversation, with a new last row for a partner who has none. `login` is escaped.
   void start_conversation(int id, const std::string& login);
-  bool conversation_is_open() const { return open_conversation_ && open_conversation_->is_open(); }
 
   void load_private_message_response(const protocol::reply::LoadPrivateMessageResponse& reply);
   void load_private_message_to_user_response(const protocol::reply::LoadPrivateMessageToUserResponse& reply);

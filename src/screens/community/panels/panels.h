@@ -26,9 +26,6 @@ class Panels : ui::Feature {
   void add_bot_as_interlacutor_request(const std::string& user_name);
   void check_support_message_request();
 
-  // Whether the chat or a conversation is open.
-  bool writing() const { return (chat && chat->is_open()) || (messages && messages->conversation_is_open()); }
-
   Handle<ChatPanel> chat;
   Handle<FriendsPanel> friends;
   Handle<MessageList> messages;

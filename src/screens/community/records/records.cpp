@@ -23,9 +23,9 @@ void Records::close_profile(int user_id) {
   if (const auto entry = profiles_.extract(user_id)) entry.mapped().remove();
 }
 
-void Records::show_user_search_stage(ui::TextFields::Condition uncovered) {
+void Records::show_user_search_stage() {
   user_search_ = kit_.scene().add<UserSearchClass>(game_);
-  user_search_->create_user_search_stage(std::move(uncovered));
+  user_search_->create_user_search_stage();
 }
 
 void Records::show_history(int user_id) {

@@ -23,8 +23,7 @@ class Records : ui::Feature {
   // If that player's card is open.
   void close_profile(int user_id);
 
-  // The search's field comes back from hiding only while `uncovered` says so.
-  void show_user_search_stage(ui::TextFields::Condition uncovered);
+  void show_user_search_stage();
   void show_history(int user_id);
   void show_rating();
   void show_achive();

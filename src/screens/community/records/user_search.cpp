@@ -1,10 +1,11 @@
 #include "screens/community/records/user_search.h"
 
 #include "protocol/escape.h"
+#include "ui/cover.h"
 
 namespace quorin::community {
 
-void UserSearchClass::create_user_search_stage(ui::TextFields::Condition uncovered) try {
+void UserSearchClass::create_user_search_stage() try {
   const core::Metrics& m = kit_.metrics;
   create_window("User search");
 
@@ -16,7 +17,8 @@ void UserSearchClass::create_user_search_stage(ui::TextFields::Condition uncover
   user_search_input_ = create_input(
       {.width = width, .height = height, .at = {.x = W / 2, .y = unit->y() + middle}}, game_.link);
   user_search_input_.on_edit([this](engine::EditPhase phase) { user_searching_handler(phase); });
-  kit_.fields.enrol(user_search_input_.node, std::move(uncovered));
+  kit_.fields.enrol(user_search_input_.node);
+  ui::hide_while_covered(user_search_input_, *this);
 
   const auto line2 = add_separator(middle + 0.75 * cross.height);
   user_search_table_ = add_list(line2->y(), "UserSearchClass:user_searching_response");

@@ -9,8 +9,7 @@ class UserSearchClass : public RecordWindow {
  public:
   using RecordWindow::RecordWindow;
 
-  // The field comes back from hiding only while `uncovered` says so.
-  void create_user_search_stage(ui::TextFields::Condition uncovered);
+  void create_user_search_stage();
   void user_searching_response(const protocol::reply::UserSearchingResponse& reply);
   void close() override;
 

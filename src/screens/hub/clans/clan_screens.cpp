@@ -4,6 +4,8 @@
 
 #include "protocol/escape.h"
 #include "screens/hub/hub.h"
+#include "screens/hub/settings_overlay.h"
+#include "ui/cover.h"
 
 namespace quorin::hub {
 namespace {
@@ -110,6 +112,7 @@ ui::Input ClanScreens::open_form(std::string& name, const char* send_key, Action
   const ui::Input input =
       ui::add_input(kit_, *form_, Rect::around(row(0.25), {area_.width / 2, 1.5 * text_size_}));
   kit_.fields.enrol(input.node);
+  ui::hide_while_covered(input, *hub_.settings_overlay());
   input.on_edit([input, &name](engine::EditPhase phase) {
     if (phase == engine::EditPhase::submitted && !input.text().empty()) name = escape(input.text());
   });

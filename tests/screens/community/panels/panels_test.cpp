@@ -142,7 +142,7 @@ TEST_F(Panels, PrivateMessagesAreCountedOnceAndMarkedRead) {
 
 TEST_F(Panels, SupportAndTheBotAnswerAndTheLatestPartnerComesFirst) {
   ann.tap("settings.png");
-  ann.session().community.create_private_message(protocol::support_user_id, "support");
+  ann.tap(ann.text("settings", "support"));
   ann.wait_for("btn_send1.png");
   EXPECT_FALSE(ann.user().read_message);
   world.frame();

@@ -64,17 +64,88 @@ TEST_F(Records, APlayerIsFoundBefriendedAndDropped) {
   EXPECT_THAT(ann.fields(), SizeIs(0));
   tap_and_wait("add_to_friends.png");
   EXPECT_EQ(ann.sent<request::AddToFriends>().at(0).name, "Bob+%26+Co");
-  EXPECT_THAT(ann.fields(), SizeIs(1));
+  EXPECT_THAT(ann.fields(), SizeIs(0)) << "the friends panel has opened";
 
-  screens().showUserInfo_request(bob.user().user_id);
+  world.run(8000);  // For the banner that a first friend brings.
+  ann.tap("Bob & Co");
   ann.wait_for("delete_from_friends.png");
   tap_and_wait("delete_from_friends.png");
   EXPECT_FALSE(world.server.realm().community.is_friend(ann.user().user_id, bob.user().user_id));
+  ann.answer();
+  ann.press_back();
+  EXPECT_THAT(ann.fields(), SizeIs(1));
 
   ann.press_back();
   EXPECT_THAT(ann.fields(), SizeIs(0));
   ann.feed(reply::UserSearchingResponse{true, 1, {{9, "Late"}}});
   EXPECT_FALSE(ann.sees("Late"));
+}
+
+TEST_F(Records, APlayerFoundFromTheSettingsIsWrittenTo) {
+  Phone bob(world);
+  bob.log_in();
+  world.server.realm().db.run("UPDATE accounts SET name = 'Bob & Co' WHERE id = ?", bob.user().user_id);
+  ann.tap("settings.png");
+  ann.tap(ann.text("settings", "user_searching"));
+  ann.type(0, "Bob");
+  ann.wait_for("Bob & Co");
+  tap_and_wait("Bob & Co");
+  tap_and_wait("send_message.png");
+  EXPECT_FALSE(ann.sees("send_message.png"));
+  ASSERT_THAT(ann.fields(), SizeIs(1));
+  ann.type(0, "Hello", false);
+  tap_and_wait("btn_send1.png");
+  EXPECT_EQ(ann.sent<request::SendPrivateMessage>().at(0).receiver_id, bob.user().user_id);
+  ann.screenshot("conversation_from_card");
+
+  ann.press_back();
+  EXPECT_TRUE(ann.sees("online.png"));
+  EXPECT_THAT(ann.fields(), SizeIs(0));
+  ann.press_back();
+  EXPECT_EQ(ann.fields().at(0)->text(), "Bob");
+  ann.press_back();
+  ann.press_back();
+  EXPECT_EQ(ann.session().kit.back_key.size(), 0U);
+}
+
+TEST_F(Records, TheBotIsWrittenToAndBefriendedFromTheHistory) {
+  world.server.realm().community.record_battle(
+      {{bot_opponent_id, "Old Oak"}, {ann.user().user_id, "Ann"}, 200});
+  tap_and_wait("history.png");
+  tap_and_wait("rating/empty.png");
+  tap_and_wait("send_message.png");
+  EXPECT_FALSE(ann.sees("send_message.png"));
+  ann.type(0, "Hello", false);
+  tap_and_wait("btn_send1.png");
+  EXPECT_TRUE(ann.reads("Old Oak: "));
+  ann.press_back();
+  ann.press_back();
+
+  tap_and_wait("rating/empty.png");
+  tap_and_wait("add_to_friends.png");
+  tap_and_wait("Old Oak");
+  tap_and_wait("delete_from_friends.png");
+  ann.answer();
+  EXPECT_TRUE(ann.sees(ann.text("messages", "have_no_friend")));
+}
+
+TEST_F(Records, NoFieldShowsThroughWhatTheTopBarOpens) {
+  const std::pair<Action, std::size_t> screens_with_fields[] = {
+      {[this] { screens().show_user_search_stage(); }, 1}, {[this] { ann.tap("registration.png"); }, 3}};
+  for (const auto& [open, fields] : screens_with_fields) {
+    open();
+    for (const char* button : {"header/gold.png", "header/silver.png", "friends_default.png"}) {
+      SCOPED_TRACE(button);
+      tap_and_wait(button);
+      EXPECT_THAT(ann.fields(), SizeIs(0));
+      ann.feed(card_of(77, "Yana"));
+      ann.press_back();
+      EXPECT_THAT(ann.fields(), SizeIs(0));
+      ann.press_back();
+      EXPECT_THAT(ann.fields(), SizeIs(fields));
+    }
+    ann.press_back();
+  }
 }
 
 TEST_F(Records, AHiddenProfileShowsOnlyItsButtons) {
@@ -231,6 +302,12 @@ TEST_P(RecordScreens, Open) {
   ann.tap("achive.png");
   world.run(1000);
   look_and_close("achievements");
+  for (const auto& [name, kind] : {std::pair{"silver", BonusType::silver}, {"magic", BonusType::magic}}) {
+    ann.tap(banner);
+    ann.feed(reply::SendBonus{5, kind, 2500, {{0, "fireball"}}, "today"});
+    world.run(2100);
+    ann.screenshot(std::string("banner_") + name);
+  }
   screens().show_statistic();
   ann.tap("Your History");
   EXPECT_TRUE(ann.sees("player15"));
