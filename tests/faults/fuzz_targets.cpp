@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "driver/phone.h"
 #include "faults/mutation.h"
+#include "faults/samples.h"
 #include "protocol/frame.h"
 #include "protocol/login.h"
 
@@ -50,7 +51,7 @@ void fuzz_client(Choices choices) {
 
   while (!choices.exhausted()) {
     keep_listening(phone);
-    phone.wire.inject(next_bytes(!heard.empty() && choices.one_in(3) ? heard : pinned_replies(), choices));
+    phone.wire.inject(next_bytes(!heard.empty() && choices.one_in(3) ? heard : sample_replies(), choices));
     world.run(140);
     if (choices.one_in(4))
       phone.tap({static_cast<double>(choices.below(256) * 5), static_cast<double>(choices.below(240) * 3)});
@@ -79,7 +80,7 @@ void fuzz_server(Choices choices) {
   while (!choices.exhausted()) {
     server::ConnectionId& player = players[choices.below(2)];
     if (!server.is_open(player)) player = join();
-    server.receive(player, next_bytes(pinned_requests(), choices));
+    server.receive(player, next_bytes(sample_requests(), choices));
     server.take_output(player);
     world.clock.skip(static_cast<Millis>(choices.below(256)) * 10);
     world.frame();

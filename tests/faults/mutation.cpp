@@ -2,33 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/lib.h"
 #include "core/random.h"
-#include "engine/host/files.h"
 #include "protocol/frame.h"
 
 namespace quorin::test {
 namespace {
 
 using nlohmann::json;
-
-std::vector<std::string> read_pinned(bool replies) {
-  std::vector<std::string> texts;
-  const engine::Folder tests(QUORIN_PROTOCOL_TESTS);
-  for (const std::string& file : tests.list("")) {
-    for (const std::string& rest : core::explode("R\"(", tests.read(file).value())) {
-      const json message = json::parse(rest.substr(0, rest.find(")\"")), nullptr, false);
-      if (!message.is_object()) continue;
-      if (replies ? message.contains("s") : message.contains("m") || message.contains("ver"))
-        texts.push_back(message.dump());
-    }
-  }
-  // These have no record that a test could pin.
-  for (const char* name : {"get_user_login_by_id_response", "card_in_deck", "not_in_bd", "show_top"}) {
-    if (replies) texts.push_back(json{{"s", 1}, {"f", name}, {"p", json::object()}}.dump());
-  }
-  return texts;
-}
 
 void collect_values(json& node, std::vector<json*>& values) {
   values.push_back(&node);
@@ -57,16 +37,6 @@ void spoil(json& value, Choices& choices) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& pinned_replies() {
-  static const auto replies = read_pinned(true);
-  return replies;
-}
-
-const std::vector<std::string>& pinned_requests() {
-  static const auto requests = read_pinned(false);
-  return requests;
-}
 
 std::string mutated(const std::string& text, Choices& choices) {
   json message = json::parse(text);

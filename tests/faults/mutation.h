@@ -1,4 +1,4 @@
-// Sound messages, and ways to spoil them.
+// Ways to spoil a sound message.
 #pragma once
 
 #include <vector>
@@ -6,10 +6,6 @@
 #include "faults/choices.h"
 
 namespace quorin::test {
-
-// The JSON texts that the protocol's tests pin: every reply, or every request and login message.
-const std::vector<std::string>& pinned_replies();
-const std::vector<std::string>& pinned_requests();
 
 // `json` with up to three values replaced, removed or repeated.
 std::string mutated(const std::string& json, Choices& choices);

@@ -9,6 +9,7 @@
 #include "faults/fuzz_targets.h"
 #include "faults/monkey.h"
 #include "faults/mutation.h"
+#include "faults/samples.h"
 
 namespace quorin::test {
 namespace {
@@ -26,9 +27,9 @@ TEST(Replies, AllSixtyOneHaveAHandlerAndASampleForTheFuzzer) {
   const auto handled = core::array_indexes(phone.services().dispatcher.f.handlers());
   EXPECT_EQ(handled.size(), 61U);
 
-  std::set<std::string> pinned;
-  for (const std::string& reply : pinned_replies()) pinned.insert(protocol::Message::parse(reply).name());
-  EXPECT_THAT(pinned, testing::ElementsAreArray(handled));
+  std::set<std::string> sampled;
+  for (const std::string& reply : sample_replies()) sampled.insert(protocol::Message::parse(reply).name());
+  EXPECT_THAT(sampled, testing::ElementsAreArray(handled));
 }
 
 TEST(Endurance, BattlesAndResetsLeaveNothingBehind) {
