@@ -67,7 +67,8 @@ void add_records(Texts& texts) {
   const auto set_up = server::battle::tutorial_set_up();
   add(set_up);
   for (const protocol::HandCard& dealt : set_up.cards) {
-    if (dealt.c_type == protocol::UnitType::turret) add(server::battle::tutorial_turret({dealt.number_card, 1}));
+    if (dealt.c_type == protocol::UnitType::turret)
+      add(server::battle::tutorial_turret({dealt.number_card, 1}));
     else
       for (const auto& birth : server::battle::tutorial_warriors({dealt.number_card, 1})) add(birth);
   }

@@ -2,6 +2,8 @@
 // promptly they go into sealed files instead.
 #pragma once
 
+#include <chrono>
+
 #include "engine/desktop/sealed_files.h"
 
 namespace quorin::engine::desktop {
@@ -15,7 +17,9 @@ class Keyring : public Secrets {
   void erase(const std::string& name) override;
 
  private:
-  std::string folder_;
+  std::chrono::seconds patience(const std::string& name) const;
+
+  Folder folder_;
   SealedFiles fallback_;
   bool answers_;  // False for the rest of the run after one failure, so that the game waits only once.
 };
