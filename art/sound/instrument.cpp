@@ -35,7 +35,8 @@ class Oscillator {
       case Wave::sine: return std::sin(2 * pi * phase_);
       case Wave::saw: return saw(phase_);
       case Wave::square: return saw(phase_) - saw(phase_ < 0.5f ? phase_ + 0.5f : phase_ - 0.5f);
-      case Wave::noise: return 2 * static_cast<float>(random_()) / std::minstd_rand::max() - 1;
+      case Wave::noise:
+        return 2 * static_cast<float>(random_()) / static_cast<float>(std::minstd_rand::max()) - 1;
     }
     return 0;
   }
