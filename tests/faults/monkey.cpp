@@ -1,5 +1,6 @@
 #include "faults/monkey.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/widgets/text_field.h"
@@ -7,18 +8,21 @@
 namespace quorin::test {
 namespace {
 
-using ui::Answer;
-
-// The button of the top popup that the monkey on his way out likes best; its centre.
-std::optional<Point> way_through_popup(const Phone& phone) {
-  std::optional<Point> best;
+// The centre of a picture with one of these endings that nothing covers.
+std::optional<Point> uncovered(const Phone& phone, std::initializer_list<std::string_view> endings) {
   for (const auto& node : phone.showing()) {
     const auto* image = dynamic_cast<const Image*>(node.get());
-    if (!image || !image->path().starts_with("image_download/popup/")) continue;
-    if (image->path().ends_with("bg_pop_up.png")) break;
-    best = image->to_screen();  // Front first, so the leftmost button comes last: yes, or OK.
+    if (!image || std::ranges::none_of(endings, [&](auto ending) { return image->path().ends_with(ending); }))
+      continue;
+    const auto touched = phone.runtime().stage.pick(image->to_screen());
+    if (!touched.empty() && touched.front() == node) return image->to_screen();
   }
-  return best;
+  return std::nullopt;
+}
+
+// Its Yes or its OK.
+std::optional<Point> way_through_popup(const Phone& phone) {
+  return uncovered(phone, {"en/1.png", "ru/1.png", "en/5.png", "ru/5.png"});
 }
 
 }  // namespace
@@ -76,12 +80,17 @@ void Monkey::interrupt() {
 bool Monkey::find_way_out() {
   for (int step = 0; step < 300; ++step) {
     phone_.world.run(700);
-    if (phone_.sees("Exit Game")) phone_.answer(Answer::no);
+    // The back key asks it only when nothing is open, as while an opponent is sought.
+    if (const auto stay = uncovered(phone_, {"en/2.png", "ru/2.png"}); stay && phone_.sees("Exit Game")) {
+      phone_.tap(*stay);
+      continue;
+    }
     if (at_home()) return true;
+    const auto cross = uncovered(phone_, {"close.png", "continue_btn.png"});
     if (const auto button = way_through_popup(phone_)) phone_.tap(*button);
-    else if (step % 3 == 2) phone_.tap(any_object());  // The result page knows no back key.
+    else if (cross && step % 2 == 1) phone_.tap(*cross);
     else phone_.press_back();
-    if (phone_.host.device.has_quit) return true;
+    if (phone_.host.device.has_quit) return false;  // Quitting is no way out.
   }
   return false;
 }

@@ -63,13 +63,13 @@ TEST_P(Seeded, AMonkeyBreaksNothingAndIsNeverTrapped) {
   Monkey monkey(phone, seed);
   for (int round = 0; round < rounds; ++round) {
     for (int action = 0; action < actions_in_a_round; ++action) monkey.act();
-    if (!monkey.find_way_out()) {
-      phone.screenshot("trapped_" + std::to_string(seed));
-      FAIL() << "trapped with seed " << seed;
-    }
+    if (monkey.find_way_out()) continue;
+    phone.screenshot("trapped_" + std::to_string(seed));
+    ADD_FAILURE() << "trapped with seed " << seed;
+    break;
   }
-  EXPECT_THAT(phone.take_error_lines(), testing::Each(testing::EndsWith("the connection is closed")))
-      << "seed " << seed;
+  for (const std::string& report : phone.take_error_lines())
+    EXPECT_THAT(report, testing::EndsWith("the connection is closed")) << "seed " << seed;
 }
 
 }  // namespace
