@@ -55,34 +55,26 @@ void add_hub(ReplyTable& f, hub::Hub& hub) {
   f.on(hub.clans, &hub::Clans::delete_clan_response);
 }
 
-// Without a running battle the reply is dropped.
-template <class Running, class Reply>
-void on_running(ReplyTable& f, const Handle<Running>& battle, void (Running::*handler)(const Reply&)) {
-  f.on<Reply>([&battle, handler](const Reply& message) {
-    if (battle) (*battle.*handler)(message);
-  });
-}
-
 void add_battle(ReplyTable& f, battle::Battles& battles) {
   using battle::Battle;
   f.on(battles, &battle::Battles::set_oponent);
   f.on(battles, &battle::Battles::win_calculation);
-  on_running(f, battles.battle(), &Battle::do_touch_create_warrior);
-  on_running(f, battles.battle(), &Battle::do_touch_create_turret);
-  on_running(f, battles.battle(), &Battle::recreate_warrior_or_turret);
-  on_running(f, battles.battle(), &Battle::set_target);
-  on_running(f, battles.battle(), &Battle::set_target_castle);
-  on_running(f, battles.battle(), &Battle::turret_set_target);
-  on_running(f, battles.battle(), &Battle::get_damage);
-  on_running(f, battles.battle(), &Battle::make_magic_request);
-  on_running(f, battles.battle(), &Battle::end_of_battle);
+  f.on(battles.battle(), &Battle::do_touch_create_warrior);
+  f.on(battles.battle(), &Battle::do_touch_create_turret);
+  f.on(battles.battle(), &Battle::recreate_warrior_or_turret);
+  f.on(battles.battle(), &Battle::set_target);
+  f.on(battles.battle(), &Battle::set_target_castle);
+  f.on(battles.battle(), &Battle::turret_set_target);
+  f.on(battles.battle(), &Battle::get_damage);
+  f.on(battles.battle(), &Battle::make_magic_request);
+  f.on(battles.battle(), &Battle::end_of_battle);
 }
 
 void add_tutorial(ReplyTable& f, tutorial::Tutorial& tutorial) {
   f.on(reply::TutorialSetOponent::reply,
        [&tutorial](const protocol::Message& message) { tutorial.tutorial_set_oponent(message); });
-  on_running(f, tutorial.script(), &tutorial::Script::tutorial_do_touch_create_turret);
-  on_running(f, tutorial.script(), &tutorial::Script::tutorial_do_touch_create_warrior);
+  f.on(tutorial.script(), &tutorial::Script::tutorial_do_touch_create_turret);
+  f.on(tutorial.script(), &tutorial::Script::tutorial_do_touch_create_warrior);
 }
 
 void add_collection(ReplyTable& f, collection::Collection& collection) {

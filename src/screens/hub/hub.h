@@ -1,7 +1,7 @@
 // The top bar, the hub and what opens from it.
 #pragma once
 
-#include "screens/hub/clans/clans.h"
+#include "screens/hub/clans.h"
 #include "ui/screens/feature.h"
 #include "ui/screens/hub_screens.h"
 

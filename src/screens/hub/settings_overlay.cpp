@@ -4,7 +4,7 @@
 
 #include "core/settings.h"
 #include "engine/widgets/slider.h"
-#include "screens/hub/clans/clan_screens.h"
+#include "screens/hub/clan_screens.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/user_searching_menu.h"
 #include "ui/screens/community_screens.h"

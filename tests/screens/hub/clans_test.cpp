@@ -2,7 +2,7 @@
 
 #include "app/session.h"
 #include "driver/phone.h"
-#include "screens/hub/clans/clan_screens.h"
+#include "screens/hub/clan_screens.h"
 #include "screens/hub/settings_overlay.h"
 
 namespace quorin::test {

@@ -1,7 +1,7 @@
-#include "screens/hub/clans/clans.h"
+#include "screens/hub/clans.h"
 
 #include "protocol/escape.h"
-#include "screens/hub/clans/clan_screens.h"
+#include "screens/hub/clan_screens.h"
 #include "screens/hub/hub.h"
 #include "screens/hub/settings_overlay.h"
 

@@ -1,4 +1,4 @@
-#include "screens/hub/clans/clan_screens.h"
+#include "screens/hub/clan_screens.h"
 
 #include <fmt/core.h>
 
