@@ -30,12 +30,12 @@ std::optional<Point> way_through_popup(const Phone& phone) {
 void Monkey::act() {
   const int roll = random_.between(1, 1000);
   if (const auto button = way_through_popup(phone_); button && roll <= 400) phone_.tap(*button);
-  else if (roll <= 600) phone_.tap(any_object());
-  else if (roll <= 660) phone_.tap(any_point());
+  else if (roll <= 500) phone_.tap(any_object());
+  else if (roll <= 540) phone_.tap(any_point());
   else if (roll <= 840) phone_.drag(any_object(), any_point(), random_.between(60, 500));
   else if (roll <= 880) type();
-  else if (roll <= 940) phone_.press_back();
-  else if (roll <= 992) phone_.world.run(random_.between(100, 2500));
+  else if (roll <= 900) phone_.press_back();
+  else if (roll <= 996) phone_.world.run(random_.between(100, 2500));
   else interrupt();
 
   if (std::exchange(phone_.host.device.has_quit, false)) {
@@ -49,14 +49,30 @@ Point Monkey::any_point() {
           static_cast<double>(random_.between(0, phone_.display.height))};
 }
 
-// The screen in front is what a player aims at.
+// One that nothing covers, and seldom one of the top bar, which would hide every other screen most of the
+// time.
 Point Monkey::any_object() {
   const auto objects = phone_.showing();
-  const int last = static_cast<int>(objects.size()) - 1;
-  if (last < 0) return any_point();
-  return objects[static_cast<std::size_t>(random_.between(0, random_.between(0, last)))]
-      ->screen_bounds()
-      .centre();
+  for (int tries = 0; tries < 30 && !objects.empty(); ++tries) {
+    const Handle<Node>& object = random_.pick(objects);
+    const Point centre = object->screen_bounds().centre();
+    if (centre.y < 0.12 * phone_.display.height && random_.between(1, 30) > 1) continue;
+    const auto touched = phone_.runtime().stage.pick(centre);
+    if (!touched.empty() && touched.front()->parent() == object->parent()) return centre;
+  }
+  return any_point();
+}
+
+void Monkey::set_out() {
+  static const char* const doors[] = {"main/play.png",    "main/play.png",    "main/play.png",
+                                      "play_company.png", "main/shop.png",    "main/editor.png",
+                                      "main/editor.png",  "settings.png",     "history.png",
+                                      "top.png",          "chat_default.png", "not_active_message.png"};
+  if (phone_.sees("menu/title.png") && random_.between(1, 4) > 1) {
+    phone_.tap("play.png");
+    phone_.world.run(1500);
+  }
+  if (const char* door = random_.pick(doors); phone_.sees(door)) phone_.tap(door);
 }
 
 void Monkey::type() {

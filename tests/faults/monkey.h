@@ -10,6 +10,8 @@ class Monkey {
  public:
   Monkey(Phone& phone, std::uint64_t seed) : phone_(phone), random_(seed) {}
 
+  // From the hub or the start screen, heads for one of the screens, so that all get their share.
+  void set_out();
   void act();
 
   // Goes back to the hub or the start screen the way a player would; whether he could.

@@ -53,7 +53,7 @@ TEST_P(Seeded, TheServerSurvivesSpoiltRequests) {
 }
 
 TEST_P(Seeded, AMonkeyBreaksNothingAndIsNeverTrapped) {
-  constexpr int rounds = 5, actions_in_a_round = 200;
+  constexpr int rounds = 10, actions_in_a_round = 100;
   const std::uint32_t seed = seed_of(GetParam());
   World world(seed);
   Phone phone(world, every_display().at(GetParam()));
@@ -62,6 +62,7 @@ TEST_P(Seeded, AMonkeyBreaksNothingAndIsNeverTrapped) {
 
   Monkey monkey(phone, seed);
   for (int round = 0; round < rounds; ++round) {
+    monkey.set_out();
     for (int action = 0; action < actions_in_a_round; ++action) monkey.act();
     if (monkey.find_way_out()) continue;
     phone.screenshot("trapped_" + std::to_string(seed));

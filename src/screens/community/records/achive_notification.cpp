@@ -115,7 +115,8 @@ void AchiveNotificationClass::hide_bonus() {
 void AchiveNotificationClass::finish() {
   unit_.remove();
   queue_.pop_front();
-  if (!queue_.empty()) show_bonus();
+  if (queue_.empty()) remove();
+  else show_bonus();
 }
 
 }  // namespace quorin::community
