@@ -12,7 +12,7 @@ namespace {
 
 constexpr int columns = 8;
 constexpr int rows = 6;
-constexpr std::size_t per_page = columns * rows;
+constexpr std::size_t per_page = std::size_t{columns} * rows;
 constexpr Size cell{240, 190};
 constexpr Size largest{228, 162};
 constexpr Size page_size{cell.width * columns, cell.height* rows};

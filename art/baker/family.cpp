@@ -14,15 +14,15 @@ std::string make_picture(const Job& job) {
 
 }  // namespace
 
-void Family::picture(std::string path, Size size, std::string_view markup, const Params& params) try {
+void Family::picture(const std::string& path, Size size, std::string_view markup, const Params& params) try {
   if (!path.ends_with(".png") && !path.ends_with(".jpg")) throw std::runtime_error("neither PNG nor JPEG");
   jobs_.push_back({path, templates_.document(size, markup, params), make_picture, size});
 } catch (const std::exception& error) {
   throw std::runtime_error(path + ": " + error.what());
 }
 
-void Family::picture_of(std::string path, Size size, std::string_view name, const Params& params) {
-  picture(std::move(path), size, include(name, params));
+void Family::picture_of(const std::string& path, Size size, std::string_view name, const Params& params) {
+  picture(path, size, include(name, params));
 }
 
 void Family::sound(std::string path, std::string source, std::function<Pcm()> perform) {

@@ -24,10 +24,10 @@ class Family {
 
   // A PNG or a JPEG, by the path's ending. `markup` is the inside of an SVG document, measured in pixels;
   // it is expanded as a template with `params` and with `w` and `h` set to the size.
-  void picture(std::string path, Size size, std::string_view markup, const Params& params = {});
+  void picture(const std::string& path, Size size, std::string_view markup, const Params& params = {});
 
   // The same, where the markup is a whole template: "folder/file" or "folder/file#part".
-  void picture_of(std::string path, Size size, std::string_view name, const Params& params = {});
+  void picture_of(const std::string& path, Size size, std::string_view name, const Params& params = {});
 
   // An MP3. `perform` runs on any thread, and only when `source` differs from that of the last bake.
   void sound(std::string path, std::string source, std::function<Pcm()> perform);

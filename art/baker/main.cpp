@@ -53,6 +53,7 @@ bool bake_all(const Options& options) try {
 
   // Side by side, so that one family's last long job leaves no core idle.
   std::vector<std::future<bool>> results;
+  results.reserve(families.size());
   for (const Family& family : families) {
     results.push_back(std::async(std::launch::async, bake_and_report, std::cref(family), options));
   }
@@ -67,7 +68,7 @@ bool bake_all(const Options& options) try {
 }  // namespace
 }  // namespace quorin::art
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   using namespace quorin::art;
   Options options;
   CLI::App command("Bakes the pictures and sounds whose sources have changed.");
@@ -79,4 +80,7 @@ int main(int argc, char** argv) {
   CLI11_PARSE(command, argc, argv);
 
   return bake_all(options) ? EXIT_SUCCESS : EXIT_FAILURE;
+} catch (const std::exception& error) {
+  std::fprintf(stderr, "%s\n", error.what());
+  return EXIT_FAILURE;
 }

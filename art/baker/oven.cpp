@@ -31,7 +31,7 @@ Stamps read_stamps(const std::string& path) {
 
 void write_stamps(const std::string& path, const Stamps& stamps) {
   std::string text;
-  for (const auto& [asset, stamp] : stamps) text += stamp + ' ' + asset + '\n';
+  for (const auto& [asset, stamp] : stamps) text.append(stamp).append(" ").append(asset).append("\n");
   write_file(path, text);
 }
 

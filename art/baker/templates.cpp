@@ -119,7 +119,7 @@ class Expansion {
     for (const auto& [key, fallback] : part.attributes) {
       if (!scope.values.contains(key)) scope.values.emplace(key, expand(fallback.text, scope));
     }
-    const std::string body = expand(part.body, scope);
+    std::string body = expand(part.body, scope);
     --depth_;
     if (!tag.attributes.contains("transform")) return body;
     return fmt::format(R"(<g transform="{}">{}</g>)", scope("transform"), body);

@@ -19,7 +19,7 @@ constexpr int variant_count = 2;
 constexpr View sky_view{.size = {field_width, 560}, .zoom = 0.75};
 constexpr View far_view{.size = {screen.width * 13 / 10, 300}};
 constexpr View near_view{.size = {field_width, 440}};
-constexpr View ground_view{.size = {field_width, screen.height * 2 / 3}, .top = screen.height / 3};
+constexpr View ground_view{.size = {field_width, screen.height * 2 / 3}, .top = screen.height / 3.0};
 constexpr View light_view{.size = ground_view.size, .top = ground_view.top, .zoom = 0.5};
 constexpr int castle_height = 620;
 

@@ -23,7 +23,9 @@ class Dice {
   double share();  // From 0 up to, but never, 1.
   double within(Range range) { return range.at(share()); }
   double around(double middle, double reach) { return within({middle - reach, middle + reach}); }
-  std::size_t below(std::size_t count) { return static_cast<std::size_t>(share() * count); }
+  std::size_t below(std::size_t count) {
+    return static_cast<std::size_t>(share() * static_cast<double>(count));
+  }
 
  private:
   std::mt19937 engine_;

@@ -81,10 +81,10 @@ void Scenery::curve(const Step& step) {
   for (std::size_t i = 0; i < numbers.size(); i += 2) {
     points.push_back({to_number(numbers[i]), to_number(numbers.at(i + 1))});
   }
-  const Ends ends = step.number("joined") ? Ends::joined : Ends::open;
+  const Ends ends = step.number("joined") != 0 ? Ends::joined : Ends::open;
   Curve line = smooth(points, ends);
-  if (const double reach = step.number("rough")) line = roughen(line, ends, reach, dice_);
-  if (const double room = step.number("room")) keep_clear(line, room);
+  if (const double reach = step.number("rough"); reach != 0) line = roughen(line, ends, reach, dice_);
+  if (const double room = step.number("room"); room != 0) keep_clear(line, room);
   add_curve(step.subject, line, ends);
 }
 
@@ -107,7 +107,7 @@ void Scenery::scatter(const Step& step) {
   const double count = step.number("count");
   for (int strip = 0; strip < count; ++strip) {
     for (int throws = 0; throws < throws_a_prop; ++throws) {
-      const double across = (strip + (step.number("even") ? 0.5 : dice_.share())) / count;
+      const double across = (strip + (step.number("even") != 0 ? 0.5 : dice_.share())) / count;
       const Prop prop{drawings[dice_.below(drawings.size())], throw_foot(step, across),
                       dice_.within(step.range("size", {1, 1}))};
       if (!fits(step, prop)) continue;
@@ -128,7 +128,7 @@ Point Scenery::throw_foot(const Step& step, double across) {
   const double y = dice_.within(step.range("y"));
   if (step.text("on").empty()) return {step.range("x", {0, 1.0 * view_.size.width}).at(across), y};
   const Curve& curve = curves_.at(step.text("on"));
-  const Point point = curve[static_cast<std::size_t>(across * curve.size())];
+  const Point point = curve[static_cast<std::size_t>(across * static_cast<double>(curve.size()))];
   return {point.x, point.y + y};
 }
 
@@ -153,7 +153,7 @@ void Scenery::plant(const Step& step, const Prop& prop) {
   const double room = step.number("room") * prop.size;
   if (room == 0) return;
   keep_clear(prop.foot, room);
-  if (const double up = step.number("backdrop") * prop.size)
+  if (const double up = step.number("backdrop") * prop.size; up != 0)
     keep_clear({prop.foot.x, prop.foot.y - up}, room);
 }
 

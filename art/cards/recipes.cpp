@@ -43,7 +43,7 @@ std::string path(fmt::format_string<Parts...> pattern, Parts&&... parts) {
   return "images/game/" + fmt::format(pattern, std::forward<Parts>(parts)...) + ".png";
 }
 
-void add_sheet(Family& family, std::string file, Grid grid, const std::vector<std::string>& frames) {
+void add_sheet(Family& family, const std::string& file, Grid grid, const std::vector<std::string>& frames) {
   const auto [side, columns] = grid;
   std::string markup;
   int count = 0;
@@ -52,12 +52,13 @@ void add_sheet(Family& family, std::string file, Grid grid, const std::vector<st
                           count % columns * side, count / columns * side, side, frame);
     ++count;
   }
-  family.picture(std::move(file), {columns * side, (count + columns - 1) / columns * side}, markup);
+  family.picture(file, {columns * side, (count + columns - 1) / columns * side}, markup);
 }
 
 // The frames of a part that is drawn from the time `t`, which runs from 0 to just short of 1.
 std::vector<std::string> film(std::string_view part, int count, const Params& params = {}) {
   std::vector<std::string> frames;
+  frames.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) frames.push_back(include(part, params + Params{{"t", 1.0 * i / count}}));
   return frames;
 }

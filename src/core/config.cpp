@@ -46,9 +46,8 @@ bool parse(std::string_view text, std::string& value) {
 }
 
 bool parse(std::string_view text, int& port) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, port);
-  return error == std::errc() && stop == end && port > 0 && port < 65536;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+  return error == std::errc() && stop == text.data() + text.size() && port > 0 && port < 65536;
 }
 
 bool parse(std::string_view text, bool& flag) {

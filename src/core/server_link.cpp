@@ -10,7 +10,7 @@ namespace {
 constexpr Millis connect_timeout = 3000;
 constexpr Millis first_reply_timeout = 10'000;
 constexpr Millis poll_period = 100;
-constexpr std::size_t read_portion = 16 * 1024;
+constexpr std::size_t read_portion = 16'384;
 
 }  // namespace
 

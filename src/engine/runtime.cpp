@@ -116,7 +116,7 @@ void Runtime::follow_keyboard_focus() {
   const TextField* field = edited_field(stage);
   const auto place = field ? std::optional(field->screen_bounds()) : std::nullopt;
   if (std::exchange(typing_at_, place) == place) return;
-  host.device.set_text_input(field ? std::optional(TextInput{*place, field->keyboard()}) : std::nullopt);
+  host.device.set_text_input(place ? std::optional(TextInput{*place, field->keyboard()}) : std::nullopt);
 }
 
 std::string current_error() try { throw; } catch (const std::exception& error) {

@@ -64,9 +64,8 @@ void serve(Server& server, const tcp::endpoint& address) {
 
   for (std::list<Peer> peers; !context.stopped(); context.run_for(tick)) {
     asio::error_code error;
-    if (tcp::socket socket = acceptor.accept(error); !error) {
-      socket.non_blocking(true, error);
-      socket.set_option(tcp::no_delay(true), error);
+    tcp::socket socket = acceptor.accept(error);
+    if (!error && !socket.non_blocking(true, error) && !socket.set_option(tcp::no_delay(true), error)) {
       peers.push_back({std::move(socket), server.connect()});
     }
     server.advance(now_ms());

@@ -31,7 +31,7 @@ std::optional<Player> Roster::find(int id) {
 
 std::vector<Player> Roster::all() {
   std::vector<Player> players;
-  for (const int id : realm_.accounts.ids()) players.push_back(find(id).value());
+  for (const int id : realm_.accounts.ids()) players.push_back(get(id));
   return players;
 }
 

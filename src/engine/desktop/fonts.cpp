@@ -4,6 +4,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/desktop/pixels.h"
 
@@ -57,7 +58,7 @@ Fonts::~Fonts() {
 }
 
 int Fonts::pixel_size(double size) {
-  return size > 4 ? static_cast<int>(std::min(size, 400.0) + 0.5) : 4;
+  return size > 4 ? static_cast<int>(std::lround(std::min(size, 400.0))) : 4;
 }
 
 Size Fonts::measure(std::string_view line, Font font) {

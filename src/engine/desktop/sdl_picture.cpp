@@ -18,16 +18,17 @@ SdlPicture::SdlPicture(SDL_Renderer* renderer, Size size, Size pixels, Renderer:
 const Texture* SdlPicture::texture(SDL_Renderer* renderer, double scale) {
   std::size_t level = 0;
   for (; !file_.empty() && scale < 0.5 && level + 1 < levels_.size(); scale *= 2) ++level;
-  if (levels_[level]) return &*levels_[level];
+  std::optional<Texture>& made = levels_[level];
+  if (made) return &*made;
   if (damaged_) return nullptr;
 
   damaged_ = true;
   Surface pixels = load_pixels(file_);
   for (std::size_t i = 0; i < level; ++i) pixels = halved(*pixels);
   opaque_ = is_opaque(*pixels);
-  levels_[level].emplace(renderer, *pixels, usage_.texture_bytes);
+  made.emplace(renderer, *pixels, usage_.texture_bytes);
   damaged_ = false;
-  return &*levels_[level];
+  return &*made;
 }
 
 SdlStencil::SdlStencil(const std::string& file, Renderer::Usage& usage)

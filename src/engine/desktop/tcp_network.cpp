@@ -45,9 +45,7 @@ class TcpSocket : public Socket {
     context_.run_until(deadline);
     if (!sound_) return false;
     asio::error_code error;
-    socket_.set_option(tcp::no_delay(true), error);
-    socket_.non_blocking(true, error);
-    return !error;
+    return !socket_.set_option(tcp::no_delay(true), error) && !socket_.non_blocking(true, error);
   }
 
   void write(std::string_view bytes) override {

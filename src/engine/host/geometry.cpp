@@ -7,7 +7,7 @@ namespace quorin::engine {
 namespace {
 
 std::uint8_t to_channel(double value) {
-  return value > 0 ? static_cast<std::uint8_t>(std::min(value, 255.0) + 0.5) : 0;
+  return value > 0 ? static_cast<std::uint8_t>(std::lround(std::min(value, 255.0))) : 0;
 }
 
 Rect between(double left, double top, double right, double bottom) {

@@ -9,8 +9,8 @@ Image::Image(Stage& stage, std::string_view path) : Node(stage) {
   set_picture(path);
 }
 
-Image::Image(Stage& stage, std::shared_ptr<Picture> picture) : Node(stage) {
-  display(std::move(picture));
+Image::Image(Stage& stage, const std::shared_ptr<Picture>& picture) : Node(stage) {
+  display(picture);
 }
 
 Image& Image::set_picture(std::string_view path) {
@@ -19,7 +19,7 @@ Image& Image::set_picture(std::string_view path) {
   return *this;
 }
 
-void Image::display(std::shared_ptr<Picture> picture) {
+void Image::display(const std::shared_ptr<Picture>& picture) {
   const Size size = picture->size();
   change(picture_, picture);
   set_source({0, 0, size.width, size.height});

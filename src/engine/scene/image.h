@@ -14,7 +14,7 @@ class Image : public Node {
   // `path` lies in the resource folder. Throws an error naming it when it is missing.
   Image(Stage& stage, std::string_view path);
   // Shows a capture.
-  Image(Stage& stage, std::shared_ptr<Picture> picture);
+  Image(Stage& stage, const std::shared_ptr<Picture>& picture);
 
   const std::string& path() const { return path_; }
   // Shows another picture at the same scale.
@@ -30,7 +30,7 @@ class Image : public Node {
   void draw_self(const Canvas& canvas) const override;
 
  private:
-  void display(std::shared_ptr<Picture> picture);
+  void display(const std::shared_ptr<Picture>& picture);
 
   std::string path_;
   std::shared_ptr<Picture> picture_;

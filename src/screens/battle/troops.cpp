@@ -27,7 +27,7 @@ bool within(double value, double low, double high) {
 }  // namespace
 
 void Troops::await_warrior(const protocol::UnitRecord& record, Millis time, int fight_with_castle,
-                           Action on_birth) {
+                           const Action& on_birth) {
   check(record, UnitType::warrior);
   at_birth(time, [=, this] {
     create_warrior(record, fight_with_castle);
@@ -106,7 +106,7 @@ void Troops::at_birth(Millis time, Action action) const {
   else field_.after(time - now, std::move(action));
 }
 
-void Troops::once_born(int object_id, Action order) {
+void Troops::once_born(int object_id, const Action& order) {
   if (figure(object_id)) order();
   else field_.after(retry_delay, [=, this] { once_born(object_id, order); });
 }

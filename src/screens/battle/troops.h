@@ -12,7 +12,8 @@ class Troops {
 
   // `time` is that of the birth, by the wall clock. Both throw for a record that makes no sense on this
   // field.
-  void await_warrior(const protocol::UnitRecord& record, Millis time, int fight_with_castle, Action on_birth);
+  void await_warrior(const protocol::UnitRecord& record, Millis time, int fight_with_castle,
+                     const Action& on_birth);
   // The spot goes at once, and shows a building site until then.
   void await_turret(const protocol::UnitRecord& record, Millis time);
 
@@ -32,7 +33,7 @@ class Troops {
  private:
   void check(const protocol::UnitRecord& record, protocol::UnitType type) const;
   void at_birth(Millis time, Action action) const;
-  void once_born(int object_id, Action order);
+  void once_born(int object_id, const Action& order);
   void create_warrior(const protocol::UnitRecord& record, int fight_with_castle);
   void create_turret(const protocol::UnitRecord& record);
 

@@ -104,7 +104,7 @@ void Downloader::read_lists() {
   listed_ = static_cast<int>(waiting_.size());
   hash_new_ = parse_versions(resource("hash_new"));
   if (!files_.documents.exists("hash")) files_.documents.write("hash", "");
-  hash_ = parse_versions(files_.documents.read("hash").value());
+  hash_ = parse_versions(files_.documents.read("hash").value_or(""));
 }
 
 void Downloader::make_folders() const {

@@ -1,5 +1,7 @@
 #include "screens/entry/picture_lists.h"
 
+#include <fmt/core.h>
+
 #include "core/lib.h"
 
 namespace quorin::entry {
@@ -33,7 +35,7 @@ std::vector<std::string> parse_pictures(std::string_view listing) {
   for (const std::string& raw : core::explode("\n", listing)) {
     const std::string line(core::trimmed(raw));
     if (line.starts_with("./")) folder = line.substr(2, line.size() - 3);
-    else if (std::string key = folder + "/" + line; is_picture(line) && stays_inside(key))
+    else if (std::string key = fmt::format("{}/{}", folder, line); is_picture(line) && stays_inside(key))
       keys.push_back(std::move(key));
   }
   return keys;

@@ -148,6 +148,7 @@ void ClanScreens::clan_searching_button_listner() const {
 
 void ClanScreens::show_clan_list(const std::vector<protocol::ListedClan>& clans) {
   std::vector<ListedName> names;
+  names.reserve(clans.size());
   for (const auto& clan : clans) names.push_back({clan.clan_id, clan.clan_name});
   clan_list_.remove();
   clan_list_ = add_list_page(
@@ -157,6 +158,7 @@ void ClanScreens::show_clan_list(const std::vector<protocol::ListedClan>& clans)
 
 void ClanScreens::show_clan_user_list(const std::vector<protocol::ClanMember>& members) {
   std::vector<ListedName> names;
+  names.reserve(members.size());
   for (const auto& member : members)
     names.push_back({member.user_id, fmt::format("{}. {}", names.size() + 1, unescape(member.login))});
   clan_user_list_ = add_list_page(

@@ -1,5 +1,7 @@
 #include "screens/hub/hub_screen.h"
 
+#include <fmt/core.h>
+
 #include "screens/hub/hub.h"
 #include "screens/hub/tour_offer.h"
 #include "ui/screens/battle_screens.h"
@@ -72,7 +74,7 @@ void HubScreen::add_large_buttons(double bottom) {
 
   double x = backing.left();
   for (const auto& [name, action] : buttons) {
-    auto button = ui::add_button(*this, folder + "/" + name);
+    auto button = ui::add_button(*this, fmt::format("{}/{}", folder, name));
     const Rect face =
         button->fit_height(backing.width / 5).place(Anchor::left, x, backing.centre().y).bounds();
     button->on_click([this] { sounds_.play(sounds_.button_click); });

@@ -30,6 +30,7 @@ UserSearchingMenu::UserSearchingMenu(Stage& stage, const ui::Game& game, const R
 
 void UserSearchingMenu::user_searching_response(const protocol::reply::UserSearchingResponse& reply) {
   std::vector<ListedName> names;
+  names.reserve(reply.data.size());
   for (const auto& user : reply.data) names.push_back({user.user_id, protocol::unescape(user.user_name)});
   results_.remove();
   results_ = add_name_list(*this, results_area_, kit_.metrics.header_text_size, names, [this](int id) {

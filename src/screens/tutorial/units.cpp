@@ -47,7 +47,8 @@ void Warrior::tutorial_trans_warrior() {
   }
 }
 
-void Units::await_turret(const protocol::reply::TutorialDoTouchCreateTurret& message, Action on_created) {
+void Units::await_turret(const protocol::reply::TutorialDoTouchCreateTurret& message,
+                         const Action& on_created) {
   const int spot = message.unit.road_index;
   Group& layer = field_.spot_layer(spot);
   const auto site = layer.add<battle::Building_Turret>(kit_, field_, spot, message.unit.player_id);
@@ -59,7 +60,8 @@ void Units::await_turret(const protocol::reply::TutorialDoTouchCreateTurret& mes
   });
 }
 
-void Units::await_warrior(const protocol::reply::TutorialDoTouchCreateWarrior& message, Action on_created) {
+void Units::await_warrior(const protocol::reply::TutorialDoTouchCreateWarrior& message,
+                          const Action& on_created) {
   tutorial_create_new_obj(message.sheet(message.unit), [=, this] {
     const auto warrior = field_.road_layer(message.unit.road_index).add<Warrior>(kit_, field_, message.unit);
     (warrior->is_own() ? own : enemy) = warrior;

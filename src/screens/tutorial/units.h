@@ -38,8 +38,8 @@ class Units {
       : kit_(kit), scene_(scene), field_(*scene.field), castle_health_(oponent_health) {}
 
   // Each unit appears a fixed while after its record, and then `on_created` is called.
-  void await_turret(const protocol::reply::TutorialDoTouchCreateTurret& message, Action on_created);
-  void await_warrior(const protocol::reply::TutorialDoTouchCreateWarrior& message, Action on_created);
+  void await_turret(const protocol::reply::TutorialDoTouchCreateTurret& message, const Action& on_created);
+  void await_warrior(const protocol::reply::TutorialDoTouchCreateWarrior& message, const Action& on_created);
 
   // Both warriors walk until they meet.
   void march(Action on_meeting);

@@ -24,7 +24,7 @@ Mailer mail_folder(const std::string& folder) {
     std::filesystem::create_directories(folder);
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     std::ofstream file(fmt::format("{}/{}.txt", folder, to.id));
-    if (!(file << "To: " << to.login << "\n\n" << letter << std::endl))
+    if (!(file << "To: " << to.login << "\n\n" << letter << '\n' << std::flush))
       throw std::runtime_error("cannot write a letter");
   };
 }

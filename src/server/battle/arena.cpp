@@ -12,7 +12,8 @@ namespace request = protocol::request;
 void Arena::advance(std::int64_t now_ms) {
   now_ms_ = now_ms;
   if (search_ && now_ms >= search_->ends_ms) {
-    const Search search = *std::exchange(search_, std::nullopt);
+    const Search search = *search_;
+    search_.reset();
     start_against(search.battle_id, search.user_id,
                   sparring_opponent(accounts_.progress(search.user_id).level, dice_), 0);
   }
@@ -50,7 +51,7 @@ bool Arena::route(int user_id, const protocol::Message& message) {
 }
 
 bool Arena::handle(int user_id, const protocol::Message& request) {
-  const auto route_any = [&]<class... Requests>(Requests...) {
+  const auto route_any = [&]<class... Requests>(const Requests&...) {
     return (route<Requests>(user_id, request) || ...);
   };
   using namespace protocol::request;
@@ -119,7 +120,8 @@ void Arena::seek_opponent(int user_id) {
     search_ = Search{user_id, ++last_battle_id_, now_ms_ + search_ms};
     return;
   }
-  const Search first = *std::exchange(search_, std::nullopt);
+  const Search first = *search_;
+  search_.reset();
   start(first.battle_id, random_map(dice_), {{first.user_id, user_id}},
         {{accounts_.loadout(first.user_id), accounts_.loadout(user_id)}});
 }
@@ -160,11 +162,13 @@ void Arena::close_decided_matches() {
 
 void Arena::close(Match& match) {
   const Duel& duel = match.duel;
+  const auto& verdict = duel.verdict();
+  if (!verdict) return;
   Outcome& outcome = match.outcome;
-  outcome.winner = duel.verdict()->winner;
+  outcome.winner = verdict->winner;
   outcome.seconds = seconds_in(duel.field().now());
   for (const Side side : both_sides) outcome.fighters[side].losses = duel.field().losses(side);
-  const int quitter = duel.verdict()->surrendered ? outcome.fighters[other(outcome.winner)].user_id : 0;
+  const int quitter = verdict->surrendered ? outcome.fighters[other(outcome.winner)].user_id : 0;
 
   BySide<Progress> before;
   BySide<Spoils> spoils;

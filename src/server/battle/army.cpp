@@ -92,6 +92,7 @@ protocol::BattleMagic magic_card(const catalogue::Magic& magic) {
 
 std::vector<protocol::HandCard> Army::hand() const {
   std::vector<protocol::HandCard> cards;
+  cards.reserve(troops.size());
   for (const Troop& troop : troops) cards.push_back(troop.card);
   return cards;
 }

@@ -57,8 +57,8 @@ void Duel::play(Side side, const request::MakeTurret& request) {
   const auto card = card_in_hand(side, request.card_id, protocol::UnitType::turret);
   if (field_.is_free(request.position_id))
     enlist(side, card, request.position_id, field_.now(), request.number);
-  else if (heralds_[side])
-    heralds_[side]->say(reply::DoTouchCreateTurret{{.number = request.number, .unit = {.player_id = side}}});
+  else if (auto& herald = heralds_[side])
+    herald->say(reply::DoTouchCreateTurret{{.number = request.number, .unit = {.player_id = side}}});
 }
 
 bool Duel::play(Side side, const request::MakeMagic& request) {
@@ -78,10 +78,10 @@ bool Duel::play(Side side, const request::MakeMagic& request) {
   if (message.units.empty()) return false;
 
   // A client refills its deck with every kind that it hears of, so the opponent hears of none.
-  if (heralds_[other(side)]) heralds_[other(side)]->say(message);
+  if (auto& herald = heralds_[other(side)]) herald->say(message);
   message.id = card.id;
   message.delete_magic = true;
-  if (heralds_[side]) heralds_[side]->say(message);
+  if (auto& herald = heralds_[side]) herald->say(message);
   spells.erase(place);
   return true;
 }

@@ -54,7 +54,7 @@ int tally(Database& db, const Player& player, Feat feat) {
 }
 
 void award_achievements(const Visit& visit) {
-  const Player player = visit.players.find(visit.me).value();
+  const Player player = visit.players.get(visit.me);
   for (const Achievement& achievement : achievement_table) {
     if (date_earned(visit.db, player.id, achievement)) continue;
     if (tally(visit.db, player, achievement.feat) >= achievement.goal) award(visit, achievement);
@@ -63,6 +63,7 @@ void award_achievements(const Visit& visit) {
 
 std::vector<AchiveRecord> achievements_of(Database& db, int player) {
   std::vector<AchiveRecord> records;
+  records.reserve(std::size(achievement_table));
   for (const Achievement& each : achievement_table)
     records.push_back({each.id, date_earned(db, player, each), each.bonus_type, each.bonus, std::nullopt});
   return records;

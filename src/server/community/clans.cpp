@@ -99,7 +99,8 @@ void serve(const Visit& visit, const request::AddUser2Clan& request) {
 
   visit.db.run("INSERT INTO clan_members VALUES (?, ?)", *recruit, clan);
   visit.answer(reply::AddUser2ClanResponse{true, for_wire(visit.name_of(*recruit))});
-  visit.tell(*recruit, MembershipPush{MembershipPush::added, membership_of(visit.db, *recruit)->clan});
+  if (const auto joined = membership_of(visit.db, *recruit))
+    visit.tell(*recruit, MembershipPush{MembershipPush::added, joined->clan});
   award_achievements(visit.as(*recruit));
 }
 

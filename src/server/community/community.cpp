@@ -63,7 +63,7 @@ void Community::record_battle(const FinishedBattle& battle) {
 }
 
 Standing Community::standing(int player) {
-  const protocol::Profile profile = profile_of(db_, players_.find(player).value());
+  const protocol::Profile profile = profile_of(db_, players_.get(player));
   return {profile,
           profile.show_profile_flag == 1,
           {chat_room},

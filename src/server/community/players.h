@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,12 @@ class Players {
   virtual std::int64_t now() const = 0;
 
   virtual std::optional<Player> find(int id) = 0;
+  // Throws when there is none.
+  Player get(int id) {
+    auto player = find(id);
+    if (!player) throw std::out_of_range("there is no such player");
+    return *player;
+  }
   virtual std::vector<Player> all() = 0;
 
   // These two write to the community's database, inside its transaction, and send nothing.

@@ -76,13 +76,14 @@ void serve(const Visit& visit, const request::UserSearching& request) {
   matches.resize(std::min(matches.size(), max_players_found));
 
   std::vector<NamedUser> found;
+  found.reserve(matches.size());
   for (const auto& [place, length, id] : matches) found.push_back({id, for_wire(visit.name_of(id))});
   visit.answer(reply::UserSearchingResponse{true, static_cast<int>(found.size()), found});
 }
 
 void serve(const Visit& visit, const request::HideShowProfileRequest& request) {
   const bool hide = request.id == 1;
-  int gold = visit.players.find(visit.me).value().gold;
+  int gold = visit.players.get(visit.me).gold;
   if (!hide) {
     visit.db.run("DELETE FROM hidden_profiles WHERE player = ?", visit.me);
   } else if (!is_hidden(visit.db, visit.me)) {

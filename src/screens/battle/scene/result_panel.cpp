@@ -46,8 +46,8 @@ void ResultPanel::set_bar(double share) {
   bar_->change_value(share);
 }
 
-void ResultPanel::pass_level(double share, Millis time, Millis second_time, Action on_full,
-                             Action on_arrival) {
+void ResultPanel::pass_level(double share, Millis time, Millis second_time, const Action& on_full,
+                             const Action& on_arrival) {
   move_bar(1, time, [=, this] {
     on_full();
     set_bar(0);

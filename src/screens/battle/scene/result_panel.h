@@ -34,7 +34,8 @@ class ResultPanel : public ui::View {
   void move_bar(double share, Millis time, Action on_arrival = {});
   void set_bar(double share);
   // Fills the bar in `time`, calls `on_full`, and fills it again from nothing to `share` in `second_time`.
-  void pass_level(double share, Millis time, Millis second_time, Action on_full, Action on_arrival = {});
+  void pass_level(double share, Millis time, Millis second_time, const Action& on_full,
+                  const Action& on_arrival = {});
 
   std::string label(const char* key) const { return languages_("battle", key) + " "; }
   // Gives each of the five counters its hidden line: two columns of two, and the time below them. `rows` are

@@ -66,7 +66,7 @@ void RecordList::drop_more_row() {
 }
 
 const RecordList::Row& RecordList::row_at(std::size_t place) const {
-  return place <= rows_.size() ? rows_[place - 1] : more_.value();
+  return more_ && place > rows_.size() ? *more_ : rows_.at(place - 1);
 }
 
 void RecordList::draw_row(Group& group, const Row& row) const try {
