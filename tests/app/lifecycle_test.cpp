@@ -91,6 +91,20 @@ TEST_F(Lifecycle, AResumeChecksOnceAndAfterHalfAnHourResets) {
   EXPECT_FALSE(asked("connection_faild_all"));
 }
 
+TEST_F(Lifecycle, AConnectionLostInAReenteredBattleIsNoticed) {
+  phone.log_in();
+  phone.tap("main/play.png");
+  phone.wait_for("flag.png");
+  phone.suspend();
+  phone.resume();
+  phone.wait_for("flag.png");
+
+  phone.wire.cut();
+  phone.wait_for(phone.text("popup", "connection_faild_all"), 30'000);
+  phone.answer();
+  EXPECT_TRUE(phone.sees(start_screen));
+}
+
 TEST_F(Lifecycle, TheServersNotices) {
   phone.log_in();
   phone.feed(reply::ServerError{});

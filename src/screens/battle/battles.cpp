@@ -46,6 +46,9 @@ void Battles::show_battle(int battle_type, int company_level) {
 }
 
 void Battles::check_in_battle_flag() try {
+  // Also when no hub is shown: a connection lost in a re-entered battle would otherwise hold the player for
+  // good.
+  watchdog_.start();
   if (!USER_.in_battle()) return screens_.hub->show_profile();
   screens_.hub->remove_top_info_bar();
   screens_.hub->end_loading_process();
