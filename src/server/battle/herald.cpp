@@ -52,6 +52,9 @@ bool Herald::recreate_a_unit() {
   if (!unit) return false;
 
   reply::RecreateWarriorOrTurret message{true, unit->card.c_type, unit->record, unit->card};
+  // One slain since the last report still stands, and no client makes a unit without health. The next fells
+  // him.
+  message.unit.health = std::max(message.unit.health, 1.0);
   if (unit->born_at > field_.now()) {
     message.unit = newborn(*unit);
     message.time = birth_time(*unit);

@@ -204,6 +204,26 @@ TEST_F(ArenaTest, MagicIsSpentOnceAndOnlyWhenItFindsAnEnemy) {
   EXPECT_THAT(settled.at(0).fighters[2].used_magic, ElementsAre(fireball, frost));
 }
 
+TEST_F(ArenaTest, AWarriorSlainDuringAReEntryIsNotRecreatedWithoutHealth) {
+  // Each delay puts the fatal blow at another moment between two reports of health.
+  for (int delay = 0; delay < 6; ++delay) {
+    pair_up();
+    for (int step = 0; step < delay; ++step) arena.advance(now += 100);
+    march(ann, 1, 1);
+    march(bob, 1, 1);
+    march(bob, 2, 1);
+    for (int reentry = 0; reentry < 200; ++reentry) {
+      ask(ann, request::MakeRequest{.in_battle_id = arena.welcome(ann).id});
+      arena.advance(now += 200);
+    }
+    EXPECT_EQ(health_seen_by(bob).at(1000), 0);
+    for (const auto& made : all<reply::RecreateWarriorOrTurret>(ann)) ASSERT_GT(made.unit.health, 0);
+    ask(ann, request::Surrender{});
+    wait(4);
+    inbox.clear();
+  }
+}
+
 TEST_F(ArenaTest, AReEntryRestoresHandClockAndUnits) {
   pair_up();
   march(ann, 1, 1);
