@@ -104,7 +104,7 @@ bool Monkey::find_way_out() {
     if (at_home()) return true;
     const auto cross = uncovered(phone_, {"close.png", "continue_btn.png"});
     if (const auto button = way_through_popup(phone_)) phone_.tap(*button);
-    else if (cross && step % 2 == 1) phone_.tap(*cross);
+    else if (cross && random_.between(0, 1) == 0) phone_.tap(*cross);
     else phone_.press_back();
     if (phone_.host.device.has_quit) return false;  // Quitting is no way out.
   }
