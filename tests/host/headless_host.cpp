@@ -115,3 +115,9 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
   return "print_suppressions=0";
 }
+
+// The sanitizer guesses the extent of the driver's thread-local storage, now and then wrongly, and its leak
+// check then crashes on the guess. That storage is reachable without it.
+extern "C" const char* __asan_default_options() {
+  return "intercept_tls_get_addr=0";
+}
