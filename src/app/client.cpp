@@ -91,6 +91,8 @@ void Client::after_logo() {
 void Client::receive_error(std::string_view reason) {
   core::print_r(runtime_.host, fmt::format("Receive error: {}", reason));
   services_.activity.progress_bar(false);
+  // Had it been the answer to a login, it could not be read.
+  session_->entry.sender.failed();
   session_->kit.popups.notice("error", "no_internet_connection", [this] { services_.link.start_poll(); });
 }
 

@@ -34,8 +34,10 @@ void add_link(ReplyTable& f, Client& client) {
 }
 
 void add_entry(ReplyTable& f, entry::Entry& entry) {
-  f.on(entry, &entry::Entry::auth_user);
-  f.on(entry, &entry::Entry::registration_response);
+  // One that cannot be read still ends the login, so that Play works again.
+  const auto failed = [&entry] { entry.sender.failed(); };
+  f.on(entry, &entry::Entry::auth_user, failed);
+  f.on(entry, &entry::Entry::registration_response, failed);
   f.on(entry.recovery, &entry::Recovery::fogot_response);
   f.on(entry.recovery, &entry::Recovery::fogot_code_response);
   f.on(entry.recovery, &entry::Recovery::change_password_response);
@@ -102,11 +104,12 @@ void add_records(ReplyTable& f, community::Records& records) {
   f.on(records, &Records::send_bonus);
 }
 
-void add_community(ReplyTable& f, community::Community& feature) {
+void add_community(ReplyTable& f, community::Community& feature, hub::Hub& hub) {
   using namespace community;
   const Panels& panels = feature.panels;
   f.on(panels.chat, &ChatPanel::send_message);
-  f.on(panels.messages, &MessageList::load_private_message_response);
+  // The hub is covered until this comes, whatever it says.
+  f.on(panels.messages, &MessageList::load_private_message_response, [&hub] { hub.end_loading_process(); });
   f.on(panels.messages, &MessageList::load_private_message_to_user_response);
   f.on(panels.messages, &MessageList::send_private_message_response);
   f.on(panels.messages, &MessageList::makeMessageReaded_response);
@@ -129,7 +132,7 @@ ReplyTable make_reply_table(Client& client) {
   add_collection(f, session.collection);
   add_shop(f, session.shop);
   add_records(f, session.community.records);
-  add_community(f, session.community);
+  add_community(f, session.community, session.hub);
   return f;
 }
 

@@ -76,6 +76,11 @@ void LoginSender::refused() {
   MAIN_MENU_FLAG_ = false;
 }
 
+void LoginSender::failed() {
+  abandon_attempt();
+  refused();
+}
+
 // Replies do not say what they answer: a late one to an earlier login would pass for the next one's, and have
 // a pair stored that the server never accepted.
 void LoginSender::abandon_attempt() {

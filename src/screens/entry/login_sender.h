@@ -31,6 +31,8 @@ class LoginSender : ui::Feature {
   void accepted();
   // Play works again.
   void refused();
+  // The same, when the attempt came to nothing: its connection is not trusted with the next one.
+  void failed();
 
   // What the Registration panel has collected. A guest's login carries it too.
   protocol::AccountData account_data;

@@ -3,6 +3,7 @@
 #include "app/services.h"
 #include "app/session.h"
 #include "driver/phone.h"
+#include "protocol/frame.h"
 #include "protocol/link.h"
 #include "protocol/recovery.h"
 
@@ -193,14 +194,48 @@ TEST_F(Entry, WithoutAServerPlayFailsAndWorksOnceItIsUp) {
   EXPECT_TRUE(phone.sees(hub));
 }
 
-TEST_F(Entry, PlayWorksAgainAfterAServerErrorOrSilenceOnAConnectionInUse) {
+// However a login comes to nothing, Play logs in again, and on a connection of its own when the last one
+// can no longer be trusted.
+TEST_F(Entry, PlayWorksAgainAfterEveryWayALoginCanFail) {
+  struct Failure {
+    std::string_view way;
+    std::function<void()> happen;
+    std::string_view notice;  // Its popup's key, if it has one.
+    bool connects_again;
+  };
+  const auto arrives = [&](std::string_view bytes) { phone.wire.inject(bytes); };
+  const Failure failures[] = {
+      {"a server error", [&] { phone.feed(protocol::reply::ServerError{}); }, "server_error", false},
+      {"silence", [&] { world.run(10'100); }, "connection_faild_all", true},
+      {"a reply that is no JSON", [&] { arrives(protocol::frame(R"({"s":1,"f":"auth_user","p":)")); },
+       "no_internet_connection", true},
+      {"a reply whose status is not 1", [&] { arrives(protocol::frame(R"({"s":0})")); },
+       "no_internet_connection", true},
+      {"a login reply that cannot be read",
+       [&] {
+         phone.feed_json(R"({"s":1,"f":"auth_user","p":{"result":"maybe"}})");
+         EXPECT_THAT(phone.take_errors(), ElementsAre("auth_user"));
+       },
+       "", true},
+  };
+  const auto logins_sent = [&] {
+    return std::ranges::count_if(phone.wire.sent, [](const auto& message) { return !message.area(); });
+  };
   phone.wire.scripted = true;
   phone.wait_for_start_screen();
-  phone.tap("play.png");
-  phone.feed(protocol::reply::ServerError{});
-  expect_notice(phone, "server_error");
-  phone.tap("play.png");
-  expect_notice(phone, "connection_faild_all");
+  for (const Failure& failure : failures) {
+    const auto logins = logins_sent();
+    phone.tap("play.png");
+    ASSERT_EQ(logins_sent(), logins + 1) << "after " << failure.way;
+    failure.happen();
+    if (!failure.notice.empty()) {
+      phone.wait_for(phone.text("popup", failure.notice), 500);
+      expect_notice(phone, failure.notice);
+    }
+    world.run(200);
+    EXPECT_FALSE(phone.sees("en/5.png")) << failure.way;
+    EXPECT_EQ(phone.wire.open_sockets, failure.connects_again ? 0 : 1) << failure.way;
+  }
 
   phone.wire.scripted = false;
   phone.log_in_as_newcomer();

@@ -185,23 +185,30 @@ TEST_F(Panels, AFriendIsFoundAddedAndRemoved) {
 }
 
 TEST(Hub, StaysCoveredUntilTheListOfConversationsIsAnswered) {
-  World world;
-  Phone phone(world);
-  phone.wire.scripted = true;
-  phone.wait_for_start_screen();
-  phone.tap("play.png");
-  reply::AuthUser login;
-  login.result = true;
-  phone.feed(login);
+  for (const bool readable : {true, false}) {
+    World world;
+    Phone phone(world);
+    phone.wire.scripted = true;
+    phone.wait_for_start_screen();
+    phone.tap("play.png");
+    reply::AuthUser login;
+    login.result = true;
+    phone.feed(login);
 
-  phone.tap("main/shop.png");
-  EXPECT_FALSE(phone.session().shop.SHOP_ON() || phone.runtime().activity_indicator());
-  phone.tap("chat_default.png");
-  EXPECT_EQ(open_screens(phone), 1U) << "the top bar works meanwhile";
-  phone.press_back();
-  phone.feed(reply::LoadPrivateMessageResponse{});
-  phone.tap("settings.png");
-  EXPECT_EQ(open_screens(phone), 1U);
+    phone.tap("main/shop.png");
+    EXPECT_FALSE(phone.session().shop.SHOP_ON() || phone.runtime().activity_indicator());
+    phone.tap("chat_default.png");
+    EXPECT_EQ(open_screens(phone), 1U) << "the top bar works meanwhile";
+    phone.press_back();
+    if (readable) {
+      phone.feed(reply::LoadPrivateMessageResponse{});
+    } else {
+      phone.feed_json(R"({"s":1,"f":"load_private_message_response","p":{"result":"true","data":7}})");
+      EXPECT_THAT(phone.take_errors(), ElementsAre("load_private_message_response"));
+    }
+    phone.tap("settings.png");
+    EXPECT_EQ(open_screens(phone), 1U) << (readable ? "answered" : "answered with what cannot be read");
+  }
 }
 
 class PanelScreens : public testing::TestWithParam<Display> {};
