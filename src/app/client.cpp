@@ -49,6 +49,7 @@ void Client::listen_to_platform() {
     if (std::exchange(reset_due_, false)) reset();
   });
   services_.link.receive_error.connect(scope_, [this](std::string_view reason) { receive_error(reason); });
+  services_.link.lost.connect(scope_, [this](std::string_view reason) { connection_lost(reason); });
   runtime_.host.push.register_for({
       .types = {"badge", "sound", "alert"},
       .sender = services_.config.push_sender,
@@ -94,6 +95,12 @@ void Client::receive_error(std::string_view reason) {
   // Had it been the answer to a login, it could not be read.
   session_->entry.sender.failed();
   session_->kit.popups.notice("error", "no_internet_connection", [this] { services_.link.start_poll(); });
+}
+
+// Nothing more can come of this session. Before a login nothing is lost: the next one connects again.
+void Client::connection_lost(std::string_view reason) {
+  core::print_r(runtime_.host, fmt::format("The connection is lost: {}", reason));
+  if (!opened_elsewhere_ && session_->entry.logged_in()) session_->watchdog.give_up();
 }
 
 void Client::server_error() {

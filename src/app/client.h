@@ -31,6 +31,7 @@ class Client {
   void reset();
   void after_logo();
   void receive_error(std::string_view reason);
+  void connection_lost(std::string_view reason);
   void on_back_key(engine::BackKeyEvent key);
   void ask_to_quit();
   void on_life_event(engine::LifeEvent event);

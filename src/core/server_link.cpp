@@ -1,16 +1,23 @@
 #include "core/server_link.h"
 
+#include <utility>
+
 #include "core/config.h"
 #include "engine/runtime.h"
 #include "protocol/error.h"
+#include "protocol/link.h"
 
 namespace quorin::core {
 namespace {
 
 constexpr Millis connect_timeout = 3000;
-constexpr Millis first_reply_timeout = 10'000;
+// How long an awaited answer may stop coming; a slow link takes longer over a long one, but never stops.
+constexpr Millis longest_silence = 10'000;
 constexpr Millis poll_period = 100;
 constexpr std::size_t read_portion = 16'384;
+// What is read ahead of the replies handed on, one a run. Beyond it, the rest waits with the system.
+constexpr std::size_t most_read_ahead = 1 << 20;
+constexpr std::size_t most_waiting = 1000;
 
 }  // namespace
 
@@ -26,20 +33,21 @@ bool ServerLink::keep_open(Lifetime owner, Action on_failure) {
     return false;
   }
   start_poll();
-  first_reply_timer_.replace(runtime_.scheduler.after(std::move(owner), first_reply_timeout,
-                                                      [this, on_failure = std::move(on_failure)] {
-                                                        close();
-                                                        ip = no_address;
-                                                        on_failure();
-                                                      }));
+  await_answer(std::move(owner), std::move(on_failure));
   return true;
 }
 
 void ServerLink::connection() {
   close();
-  reader_ = {};
   client_ = runtime_.host.network.connect(config_.host, config_.port_listten, connect_timeout);
   ip = client_ ? client_->local_address() : std::string(no_address);
+}
+
+void ServerLink::close() {
+  client_.reset();
+  reader_ = {};
+  arrivals_.clear();
+  keep_alive_.reset();
 }
 
 void ServerLink::start_poll() {
@@ -49,7 +57,8 @@ void ServerLink::start_poll() {
 
 void ServerLink::reset() {
   sockget_timer_.cancel();
-  first_reply_timer_.cancel();
+  silence_timer_.cancel();
+  attempt_.reset();
   close();
   new_main_stage_flag_ = true;
 }
@@ -60,29 +69,87 @@ void ServerLink::send(const protocol::Message& message) {
   client_->write(bytes);
 }
 
-void ServerLink::sockget() try {
+void ServerLink::sockget() {
   start_poll();
-  if (const auto reply = read_reply()) reply_arrived.emit(*reply);
-} catch (const protocol::Error& error) {
-  sockget_timer_.cancel();
-  first_reply_timer_.cancel();
-  receive_error.emit(error.what());
+  if (!client_) return;
+  take_what_arrived();
+  hand_on();
 }
 
-// At most one; what has arrived of the next waits in the reader.
-std::optional<protocol::Message> ServerLink::read_reply() {
-  if (!client_) return std::nullopt;
-  std::optional<std::string> body;
-  while (!(body = reader_.next())) {
+// All that the system holds, so that nothing waits behind what was already there.
+void ServerLink::take_what_arrived() {
+  bool heard = false;
+  while (client_ && reader_.buffered() < most_read_ahead && arrivals_.size() < most_waiting) {
     const std::string bytes = client_->read(read_portion);
-    if (bytes.empty()) return std::nullopt;
+    if (bytes.empty()) break;
     reader_.feed(bytes);
+    heard = true;
+    try {
+      while (const auto body = reader_.next()) arrived(*body);
+    } catch (const protocol::Error& error) {
+      return connection_lost(error.what());
+    }
   }
-  first_reply_timer_.cancel();
+  if (heard) heard_from_server();
+}
 
-  auto message = protocol::Message::parse(*body);
-  if (!message.is_reply()) throw protocol::Error("the message's status is not 1");
-  return message;
+void ServerLink::arrived(const std::string& body) {
+  silence_timer_.cancel();
+  attempt_.reset();
+  Arrival arrival;
+  try {
+    arrival.reply = protocol::Message::parse(body);
+    if (!arrival.reply->is_reply()) arrival.error = "the message's status is not 1";
+  } catch (const protocol::Error& error) {
+    arrival.error = error.what();
+  }
+  if (arrival.error.empty() && arrival.reply->name() == protocol::reply::CheckConnection::reply) {
+    keep_alive_ = std::move(arrival.reply);
+  } else {
+    arrivals_.push_back(std::move(arrival));
+  }
+}
+
+// The newest keep-alive and at most one other reply.
+void ServerLink::hand_on() {
+  if (auto keep_alive = std::exchange(keep_alive_, {})) reply_arrived.emit(*keep_alive);
+  if (arrivals_.empty()) {
+    if (client_ && !client_->is_open()) connection_lost("the connection is closed");
+    return;
+  }
+  const Arrival next = std::move(arrivals_.front());
+  arrivals_.pop_front();
+  if (next.error.empty()) {
+    reply_arrived.emit(*next.reply);
+  } else {
+    sockget_timer_.cancel();
+    receive_error.emit(next.error);
+  }
+}
+
+void ServerLink::connection_lost(std::string_view reason) {
+  close();
+  if (attempt_) return attempt_failed();
+  lost.emit(reason);
+}
+
+void ServerLink::await_answer(Lifetime owner, Action on_failure) {
+  attempt_ = Attempt{std::move(owner), std::move(on_failure)};
+  heard_from_server();
+}
+
+void ServerLink::heard_from_server() {
+  if (attempt_)
+    silence_timer_.replace(
+        runtime_.scheduler.after(attempt_->owner, longest_silence, [this] { attempt_failed(); }));
+}
+
+void ServerLink::attempt_failed() {
+  silence_timer_.cancel();
+  const auto attempt = std::exchange(attempt_, {});
+  close();
+  ip = no_address;
+  if (attempt && attempt->owner.alive()) attempt->on_failure();
 }
 
 }  // namespace quorin::core

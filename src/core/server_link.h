@@ -1,6 +1,7 @@
 // The one connection to the game server: opening it, writing frames, and the poll that reads them.
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "core/vocabulary.h"
@@ -26,8 +27,9 @@ class ServerLink {
   }
 
   // What a login, registration or recovery does first: connects if need be, and starts the poll.
-  // When the connect fails it calls `on_failure` and answers false. A server that sends nothing in
-  // return counts as a failed connect too: `on_failure` is called later, if `owner` lives.
+  // When the connect fails it calls `on_failure` and answers false. A server that falls silent before its
+  // answer has come whole, or a connection that is lost before, counts as a failed connect too: `on_failure`
+  // is called later, if `owner` lives.
   bool open(Lifetime owner, Action on_failure);
   // The same for a request that belongs on the connection of the one before, while that is open.
   bool keep_open(Lifetime owner, Action on_failure);
@@ -36,7 +38,8 @@ class ServerLink {
   void connection();
   // Whether the last connect succeeded and has not been forgotten.
   bool has_address() const { return ip && *ip != no_address; }
-  void close() { client_.reset(); }
+  // Without a word; what has arrived on it and not been handed on goes with it.
+  void close();
 
   // Runs the poll in 100 ms and from then on, unless it runs.
   void start_poll();
@@ -49,21 +52,45 @@ class ServerLink {
   Signal<void(const protocol::Message&)> reply_arrived;
   // Something other than a reply arrived. The poll has stopped.
   Signal<void(std::string_view reason)> receive_error;
+  // The connection in use is gone: the system reports it closed (after the replies that came whole before it
+  // have been handed on), or what came on it can no longer be cut into frames. An answer awaited on it fails
+  // instead, as for a silent server.
+  Signal<void(std::string_view reason)> lost;
 
  private:
+  // A whole body, or why it is none.
+  struct Arrival {
+    std::optional<protocol::Message> reply;
+    std::string error;
+  };
+  struct Attempt {
+    Lifetime owner;
+    Action on_failure;
+  };
+
   void send(const protocol::Message& message);
   bool is_open() const { return has_address() && client_ && client_->is_open(); }
   void sockget();
-  std::optional<protocol::Message> read_reply();
+  void take_what_arrived();
+  void arrived(const std::string& body);
+  void hand_on();
+  void connection_lost(std::string_view reason);
+  void await_answer(Lifetime owner, Action on_failure);
+  void heard_from_server();
+  void attempt_failed();
 
   engine::Runtime& runtime_;
   const Config& config_;
   Scope scope_;
   std::unique_ptr<engine::Socket> client_;
   protocol::FrameReader reader_;
+  std::deque<Arrival> arrivals_;
+  // Only the newest keep-alive says anything; it is handed on before the replies that wait.
+  std::optional<protocol::Message> keep_alive_;
   bool new_main_stage_flag_ = false;
   Task sockget_timer_;
-  Task first_reply_timer_;
+  std::optional<Attempt> attempt_;
+  Task silence_timer_;
 };
 
 }  // namespace quorin::core

@@ -24,6 +24,14 @@ void Watchdog::restart_after_suspend() {
   check_again(true);
 }
 
+void Watchdog::give_up() {
+  ping_timer_.cancel();
+  if (numberOfCalls >= misses_to_give_up && question_) return;
+  kit_.popups.close(question_);
+  numberOfCalls = misses_to_give_up;
+  ask_player(kit_.wall_clock());
+}
+
 void Watchdog::check_ping_connection() try {
   const Millis now = kit_.wall_clock();
   check_ping_connection_start_flag_ = true;

@@ -24,6 +24,8 @@ class Watchdog {
   void stop() { ping_timer_.cancel(); }
   // The connection may have died meanwhile: one stale check is then enough.
   void restart_after_suspend();
+  // The connection is gone: the only way on is back to the start.
+  void give_up();
 
   int numberOfCalls = 0;  // Stale checks so far.
 

@@ -91,6 +91,18 @@ TEST_F(Lifecycle, AResumeChecksOnceAndAfterHalfAnHourResets) {
   EXPECT_FALSE(asked("connection_faild_all"));
 }
 
+// The keep-alives that came while the game was away are read one by one afterwards; the newest of them
+// counts.
+TEST_F(Lifecycle, AFewMinutesMinimisedAtTheHubLeaveThePlayerThere) {
+  phone.log_in();
+  phone.suspend();
+  world.run(6 * 60 * 1000);
+  phone.resume();
+  world.run(30'000);
+  EXPECT_FALSE(asked("connection_faild_all"));
+  EXPECT_TRUE(phone.sees("profile_layout.png"));
+}
+
 TEST_F(Lifecycle, AConnectionLostInAReenteredBattleIsNoticed) {
   phone.log_in();
   phone.tap("main/play.png");

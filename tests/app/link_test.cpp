@@ -23,6 +23,10 @@ std::string keep_alive(int time) {
                "}}");
 }
 
+std::string money(int gold) {
+  return frame(R"({"s":1,"f":"refresh_money","p":{"город":"Тверь","gold":)" + std::to_string(gold) + "}}");
+}
+
 // The same stories on the virtual wire and on a real socket.
 enum class Medium { simulated, loopback };
 
@@ -66,6 +70,18 @@ class Link : public testing::TestWithParam<Medium> {
     return times;
   }
 
+  // The amounts of gold that are shown within `time`, one by one.
+  std::vector<std::int64_t> paid(Millis time) {
+    std::vector<std::int64_t> amounts;
+    world.run_until(
+        [&] {
+          if (const auto gold = std::exchange(phone.user().header.gold, 0)) amounts.push_back(gold);
+          return false;
+        },
+        time);
+    return amounts;
+  }
+
   engine::desktop::TcpNetwork network;
   Loopback socket;
   World world;
@@ -77,19 +93,29 @@ INSTANTIATE_TEST_SUITE_P(, Link, testing::Values(Medium::simulated, Medium::loop
 });
 
 TEST_P(Link, FramesSplitAnywhereOrJoinedArriveInOrder) {
-  const std::string stream = keep_alive(1) + keep_alive(2);
-  for (std::size_t cut = 1; cut < keep_alive(1).size(); ++cut) {
+  const std::string stream = money(1) + money(2);
+  for (std::size_t cut = 1; cut < money(1).size(); ++cut) {
     arrive(stream.substr(0, cut));
-    ASSERT_THAT(handled(200), ElementsAre()) << cut;
+    ASSERT_THAT(paid(200), ElementsAre()) << cut;
     arrive(stream.substr(cut));
-    ASSERT_THAT(handled(300), ElementsAre(1, 2)) << cut;
+    ASSERT_THAT(paid(300), ElementsAre(1, 2)) << cut;
   }
-  for (int time = 1; time <= 20; ++time) arrive(keep_alive(time));
-  EXPECT_THAT(handled(1000), SizeIs(testing::AllOf(testing::Ge(9), testing::Le(10)))) << "one frame a run";
+  for (int gold = 1; gold <= 20; ++gold) arrive(money(gold));
+  EXPECT_THAT(paid(1000), SizeIs(testing::AllOf(testing::Ge(9), testing::Le(10)))) << "one frame a run";
+}
+
+// Keep-alives that have waited say only that the newest of them came: it is handed on at once.
+TEST_P(Link, OfTheKeepAlivesThatWaitTheNewestCountsAtOnce) {
+  std::string stream;
+  for (int gold = 1; gold <= 20; ++gold) stream += money(gold) + keep_alive(gold);
+  arrive(stream);
+  EXPECT_THAT(handled(150), ElementsAre(20));
+  EXPECT_THAT(paid(2000), SizeIs(20));
+  EXPECT_THAT(handled(500), ElementsAre());
 }
 
 TEST_P(Link, GarbageOpensThePopupAndOkResumesThePoll) {
-  for (const std::string& garbage : {std::string("hello"), frame("{\"pwd\":\"hunter2"), frame("[1]"),
+  for (const std::string& garbage : {frame("{\"pwd\":\"hunter2"), frame("[1]"),
                                      frame(R"({"s":"1","f":"check_connection"})"), frame(R"({"s":0})")}) {
     arrive(garbage);
     phone.wait_for(phone.text("popup", "no_internet_connection"), 500);
@@ -102,20 +128,40 @@ TEST_P(Link, GarbageOpensThePopupAndOkResumesThePoll) {
   EXPECT_THAT(phone.host.device.console, Each(Not(HasSubstr("hunter2"))));
 }
 
-TEST_P(Link, AServerThatClosesResetsOrFallsSilentLeadsBackToTheStartAndTheNextLoginWorks) {
-  for (const std::string_view way : {"closes", "resets", "falls silent"}) {
-    if (way != "falls silent") {
-      socket.hang_up(way == "resets");
-      phone.wire.cut();
-    }
-    world.run(17'000);
+TEST_P(Link, AClosedConnectionLeadsBackToTheStartAtOnceAndTheNextLoginWorks) {
+  for (const std::string_view way : {"closes", "resets", "closes while the player is asked to wait"}) {
+    if (way.ends_with("wait")) phone.wait_for(phone.text("popup", "connection_faild"), 20'000);
+    socket.hang_up(way == "resets");
+    phone.wire.cut();
+    phone.wait_for(phone.text("popup", "connection_faild_all"), 300);
     EXPECT_FALSE(phone.sees(phone.text("popup", "connection_faild"))) << way;
-    phone.answer(ui::Answer::yes);
-    phone.wait_for(phone.text("popup", "connection_faild_all"), 9100);
     phone.answer();
+    EXPECT_TRUE(phone.sees("menu/title.png")) << way;
     EXPECT_EQ(phone.wire.open_sockets, 0);
     connect_and_log_in();
   }
+}
+
+TEST_P(Link, AServerThatFallsSilentLeadsBackToTheStartAndTheNextLoginWorks) {
+  world.run(17'000);
+  EXPECT_FALSE(phone.sees(phone.text("popup", "connection_faild")))
+      << "the player is asked at the second check";
+  phone.answer(ui::Answer::yes);
+  phone.wait_for(phone.text("popup", "connection_faild_all"), 9100);
+  phone.answer();
+  EXPECT_EQ(phone.wire.open_sockets, 0);
+  connect_and_log_in();
+}
+
+// After it there is no telling where the next frame begins: nothing more is read from that connection.
+TEST_P(Link, AHeaderThatIsNotFiveDigitsEndsTheConnection) {
+  arrive("0x042" + keep_alive(7).substr(protocol::header_size) + keep_alive(8));
+  phone.wait_for(phone.text("popup", "connection_faild_all"), 300);
+  EXPECT_THAT(handled(500), ElementsAre());
+  EXPECT_FALSE(phone.sees(phone.text("popup", "no_internet_connection")));
+  phone.answer();
+  EXPECT_EQ(phone.wire.open_sockets, 0);
+  connect_and_log_in();
 }
 
 class Reports : public testing::Test {

@@ -1,6 +1,8 @@
 #include "driver/wire.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "driver/world.h"
 #include "protocol/frame.h"
@@ -9,7 +11,8 @@ namespace quorin::test {
 
 class Wire::Line : public engine::Socket {
  public:
-  explicit Line(Wire& wire) : wire_(wire), server_(wire.world_.server), id_(server_.connect()) {
+  explicit Line(Wire& wire)
+      : wire_(wire), server_(wire.world_.server), id_(server_.connect()), last_read_(clock().steady()) {
     ++wire_.open_sockets;
     wire_.line_ = this;
   }
@@ -33,8 +36,9 @@ class Wire::Line : public engine::Socket {
     if (const int length = std::atoi(inbox.substr(0, protocol::header_size).c_str()); length > 0) {
       limit = std::min(limit, protocol::header_size + static_cast<std::size_t>(length));
     }
-    std::string bytes = inbox.substr(0, limit);
-    inbox.erase(0, limit);
+    std::string bytes = inbox.substr(0, std::min(limit, carried()));
+    inbox.erase(0, bytes.size());
+    if (wire_.bytes_per_second != 0) credit_ -= static_cast<double>(bytes.size());
     return bytes;
   }
 
@@ -56,9 +60,23 @@ class Wire::Line : public engine::Socket {
   bool broken = false;
 
  private:
+  const VirtualClock& clock() const { return wire_.world_.clock; }
+
+  // What a slow link has carried since the last read: its rate, in a burst of up to a second's worth.
+  std::size_t carried() {
+    if (wire_.bytes_per_second == 0) return inbox.size();
+    const auto rate = static_cast<double>(wire_.bytes_per_second);
+    const Millis now = clock().steady();
+    credit_ =
+        std::min(credit_ + rate * static_cast<double>(now - std::exchange(last_read_, now)) / 1000, rate);
+    return static_cast<std::size_t>(credit_);
+  }
+
   Wire& wire_;
   server::Server& server_;
   server::ConnectionId id_;
+  Millis last_read_;
+  double credit_ = 0;
 };
 
 std::unique_ptr<engine::Socket> Wire::connect(const std::string& host, int port, engine::Millis timeout) {

@@ -32,6 +32,8 @@ class Wire : public engine::Network {
   bool scripted = false;
   // While set, what the server sends stays on its way.
   bool delaying = false;
+  // A slow link carries no more than this to the phone; 0 for no limit.
+  std::size_t bytes_per_second = 0;
   // Used in place of the world's server.
   engine::Network* elsewhere = nullptr;
 

@@ -35,6 +35,7 @@ void Entry::showMainMenu() try {
                               .chanel = core::music_channel,
                               .oncomplete = play_on});
   PLAY_BG = false;
+  logged_in_ = false;
 
   main_menu_group_ = kit_.scene().add_group();
   main_menu_group_->to_back();
@@ -140,6 +141,7 @@ void Entry::enter(const protocol::LoginReply& reply) {
   // A second answer would build every screen once more, over the first.
   if (!main_menu_group_) throw std::runtime_error("nobody is logging in");
   hideMainMenu();
+  logged_in_ = true;
   USER_ = player::User::logged_in(reply, kit_.wall_clock());
   screens_.shop->forward_store_purchases();
 }

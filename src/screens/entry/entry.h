@@ -19,6 +19,8 @@ class Entry : public ui::EntryScreens, ui::Feature {
 
   // As if the player had.
   void press_play() const;
+  // From a login that the server accepted until the start screen shows again.
+  bool logged_in() const { return logged_in_; }
 
   void auth_user(const protocol::reply::AuthUser& reply);
   void registration_response(const protocol::reply::RegistrationResponse& reply);
@@ -45,6 +47,7 @@ class Entry : public ui::EntryScreens, ui::Feature {
   Handle<Button> menu_play_;
   Handle<Panel> login_group_;
   Handle<Image> main_background_;
+  bool logged_in_ = false;
 };
 
 }  // namespace quorin::entry

@@ -217,6 +217,9 @@ TEST_F(Entry, PlayWorksAgainAfterEveryWayALoginCanFail) {
          EXPECT_THAT(phone.take_errors(), ElementsAre("auth_user"));
        },
        "", true},
+      {"a header that is not five digits", [&] { arrives("0x042" + protocol::frame(R"({"s":1})")); },
+       "connection_faild_all", true},
+      {"a hang-up", [&] { phone.wire.cut(); }, "connection_faild_all", true},
   };
   const auto logins_sent = [&] {
     return std::ranges::count_if(phone.wire.sent, [](const auto& message) { return !message.area(); });
@@ -240,6 +243,16 @@ TEST_F(Entry, PlayWorksAgainAfterEveryWayALoginCanFail) {
   phone.wire.scripted = false;
   phone.log_in_as_newcomer();
   EXPECT_TRUE(phone.sees(hub));
+}
+
+// The reply that makes a guest is long: what counts is that it keeps coming, not how long it takes.
+TEST_F(Entry, AGuestLogsInOverASlowLink) {
+  phone.wire.bytes_per_second = 2000;
+  phone.wait_for_start_screen();
+  phone.tap("play.png");
+  EXPECT_TRUE(world.run_until([&] { return phone.sees(hub); }, 60'000));
+  EXPECT_GT(phone.wire.received.front().size(), 20'000);
+  EXPECT_EQ(phone.wire.connects, 1);
 }
 
 TEST_F(Entry, ALateAnswerToPlayDoesNotVouchForATypedPair) {
