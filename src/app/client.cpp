@@ -147,7 +147,7 @@ void Client::on_life_event(engine::LifeEvent event) {
     get_new_main_stage();
   } else if (user.in_battle()) {
     session_->entry.press_play();
-  } else if (user.in_battle_id) {
+  } else if (session_->entry.logged_in()) {
     session_->watchdog.restart_after_suspend();
   }
 }

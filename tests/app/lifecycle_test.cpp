@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/client.h"
 #include "app/services.h"
 #include "app/session.h"
 #include "driver/phone.h"
@@ -89,6 +90,18 @@ TEST_F(Lifecycle, AResumeChecksOnceAndAfterHalfAnHourResets) {
   phone.resume();
   EXPECT_TRUE(phone.sees(start_screen));
   EXPECT_FALSE(asked("connection_faild_all"));
+}
+
+TEST_F(Lifecycle, AResumeOnTheStartScreenAfterAResetAsksNothing) {
+  phone.log_in();
+  phone.client().get_new_main_stage();
+  world.run(100);
+  phone.suspend();
+  world.run(20'000);
+  phone.resume();
+  world.run(20'000);
+  EXPECT_FALSE(asked("connection_faild_all"));
+  EXPECT_TRUE(phone.sees(start_screen));
 }
 
 // The keep-alives that came while the game was away are read one by one afterwards; the newest of them
