@@ -47,10 +47,12 @@ void PrintTo(const Display& display, std::ostream* out) {
   *out << display.name();
 }
 
-Phone::Phone(World& world, Display display, const std::vector<std::string>& settings)
+Phone::Phone(World& world, Display display, const std::vector<std::string>& settings,
+             const std::string& resources)
     : world(world),
       display(display),
-      host(world.clock, wire, {static_cast<double>(display.width), static_cast<double>(display.height)}) {
+      host(world.clock, wire, {static_cast<double>(display.width), static_cast<double>(display.height)},
+           resources) {
   host.device.description.language = display.language;
   config_.host = "127.0.0.1";
   for (const std::string& setting : settings) config_.set(setting);

@@ -34,8 +34,10 @@ void PrintTo(const Display& display, std::ostream* out);
 
 class Phone {
  public:
-  // Switched on, and showing the logo. `settings` are as for --set.
-  explicit Phone(World& world, Display display = {}, const std::vector<std::string>& settings = {});
+  // Switched on, and showing the logo. `settings` are as for --set. `resources` replaces the game's pictures
+  // and sounds with those of another folder.
+  explicit Phone(World& world, Display display = {}, const std::vector<std::string>& settings = {},
+                 const std::string& resources = {});
   ~Phone();
 
   // --- Getting somewhere

@@ -30,6 +30,26 @@ std::string make_temporary_folder() {
   return path;
 }
 
+// Links to every entry of `from`, in folders of their own where a missing one lies below.
+void mirror(const fs::path& from, const fs::path& to, const std::vector<std::string>& missing) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
+    const std::string name = entry.path().filename().string();
+    std::vector<std::string> below;
+    bool lost = false;
+    for (const std::string& path : missing) {
+      lost = lost || path == name;
+      if (path.starts_with(name + "/")) below.push_back(path.substr(name.size() + 1));
+    }
+    if (lost) continue;
+    if (below.empty()) {
+      fs::create_symlink(entry.path(), to / name);
+      continue;
+    }
+    fs::create_directory(to / name);
+    mirror(entry.path(), to / name, below);
+  }
+}
+
 desktop::Surface draw(desktop::SdlRenderer& renderer, engine::Stage& stage) {
   return renderer.read_frame([&] { stage.root().draw({renderer, {}, engine::Color::white, stage.area()}); });
 }
@@ -57,6 +77,10 @@ void TestStore::init(Kind, Listener new_listener) {
 }
 
 TemporaryFolder::TemporaryFolder() : Folder(make_temporary_folder()) {}
+
+AssetsWithout::AssetsWithout(const std::vector<std::string>& missing) {
+  mirror(desktop::resource_folder(), root(), missing);
+}
 
 TemporaryFolder::~TemporaryFolder() {
   std::error_code ignored;

@@ -120,6 +120,12 @@ class TemporaryFolder : public engine::Folder {
   ~TemporaryFolder();
 };
 
+// The game's own pictures and sounds, but for those named, as though they had been lost.
+class AssetsWithout : public TemporaryFolder {
+ public:
+  explicit AssetsWithout(const std::vector<std::string>& missing);
+};
+
 // A frame as the real renderer drew it.
 struct Frame {
   int width;

@@ -89,7 +89,8 @@ reply::WinCalculation victory() {
           .isFriend = false};
 }
 
-ScriptedDuel::ScriptedDuel(Display display) : phone(world, std::move(display)) {
+ScriptedDuel::ScriptedDuel(Display display, const std::string& resources)
+    : phone(world, std::move(display), {}, resources) {
   phone.log_in();
   phone.wire.scripted = true;
 }

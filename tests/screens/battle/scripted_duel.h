@@ -32,7 +32,7 @@ void look_at(Phone& phone, double x);
 
 class ScriptedDuel : public testing::Test {
  protected:
-  explicit ScriptedDuel(Display display = {});
+  explicit ScriptedDuel(Display display = {}, const std::string& resources = {});
 
   void start(const reply::SetOponent& message = opening());
   battle::Battle& duel() const { return battle_of(phone); }
