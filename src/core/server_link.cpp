@@ -12,7 +12,7 @@ namespace {
 
 constexpr Millis connect_timeout = 3000;
 // How long an awaited answer may stop coming; a slow link takes longer over a long one, but never stops.
-constexpr Millis longest_silence = 10'000;
+constexpr Millis longest_silence = ServerLink::answer_patience;
 constexpr Millis poll_period = 100;
 constexpr std::size_t read_portion = 16'384;
 // What is read ahead of the replies handed on, one a run. Beyond it, the rest waits with the system.

@@ -17,6 +17,9 @@ class ServerLink {
  public:
   // `ip` after a connect that failed.
   static constexpr std::string_view no_address = "0.0.0.0";
+  // How long a login's answer may stop coming. A screen that waits for an answer, with nothing to press
+  // meanwhile, waits no longer for the whole of it.
+  static constexpr Millis answer_patience = 10'000;
 
   ServerLink(engine::Runtime& runtime, const Config& config) : runtime_(runtime), config_(config) {}
 

@@ -24,14 +24,18 @@ SceneSetup setup_of(const reply::SetOponent& start, const std::string& login) {
 
 }  // namespace
 
-Battle::Battle(Stage& stage, const ui::Game& game, const reply::SetOponent& start)
+Battle::Battle(Stage& stage, const ui::Game& game, const reply::SetOponent& start, Action end_without_result)
     : BattleScene(stage, game.kit, setup_of(start, game.USER.header.login)),
       game_(game),
       troops_(game.kit, *field),
       card_play_(game, *this, start.warrior_in_stack),
-      magic_play_(game, *magic_stack, troops_) {
+      magic_play_(game, *magic_stack, troops_),
+      end_without_result_(std::move(end_without_result)) {
   add_buttons();
   load_oponents_sheets(start);
+}
+
+void Battle::start_music() {
   field->sounds.start_battle(core::interface_channel);
   field->sounds.fon(kit_.random.between(1, BattleSounds::fon_count));
 }
@@ -82,8 +86,12 @@ void Battle::end_of_battle(const reply::EndOfBattle& verdict) {
   if (!surrender_) return;
   if (verdict.user_id != game_.USER.header.user_id) kit_.popups.close(kit_.popups.pop_up_box);
   surrender_.remove();
-  kit_.back_key.android_key_flag = true;
   show_verdict(verdict.win);
+  await_result();
+}
+
+void Battle::await_result() {
+  result_wait_.replace(after(core::ServerLink::answer_patience, end_without_result_));
 }
 
 void Battle::add_buttons() {
@@ -119,9 +127,12 @@ void Battle::surrender_listener() {
                                                  {{ui::Answer::ok, confirm}, {ui::Answer::cancel}}});
 }
 
+// The back key is the player's no more, but only until the server's answer is overdue.
 void Battle::surrender() try {
-  if (surrender_) game_.link.send_request_to_server(protocol::request::Surrender{});
+  if (!surrender_) return;
+  game_.link.send_request_to_server(protocol::request::Surrender{});
   kit_.back_key.android_key_flag = true;
+  await_result();
 } catch (...) {
   errors_.report("surrender_listener");
 }

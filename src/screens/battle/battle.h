@@ -8,7 +8,12 @@ namespace quorin::battle {
 
 class Battle : public BattleScene {
  public:
-  Battle(Stage& stage, const ui::Game& game, const protocol::reply::SetOponent& start);
+  // `end_without_result` ends the battle when the server's result has not come in time.
+  Battle(Stage& stage, const ui::Game& game, const protocol::reply::SetOponent& start,
+         Action end_without_result);
+
+  // The fight's jingle and music, once the menu's music has stopped.
+  void start_music();
 
   const Troops& troops() const { return troops_; }
   int warrior_in_stack() const { return card_play_.warrior_in_stack(); }
@@ -34,6 +39,7 @@ class Battle : public BattleScene {
   void recreate(const protocol::reply::RecreateWarriorOrTurret& message);
   void surrender_listener();
   void surrender();
+  void await_result();
 
   const ui::Game game_;
   Troops troops_;
@@ -41,6 +47,8 @@ class Battle : public BattleScene {
   MagicPlay magic_play_;
   Handle<Group> surrender_;  // Until the verdict.
   Handle<Group> surrender_question_;
+  const Action end_without_result_;
+  Task result_wait_;
 };
 
 }  // namespace quorin::battle

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "player/magic.h"
 #include "screens/battle/battle.h"
@@ -39,7 +40,7 @@ void record_result(player::User& USER, const protocol::reply::WinCalculation& re
 }  // namespace
 
 void Battles::show_battle(int battle_type, int company_level) {
-  if (tips_main_group_ || battle_) return;
+  if (waiting_ || battle_) return;
   const auto type = static_cast<BattleType>(battle_type);
   make_battle_stage(type);
   make_battle_requset(type, company_level);
@@ -64,17 +65,18 @@ void Battles::show_map_list() {
 }
 
 void Battles::set_oponent(const protocol::reply::SetOponent& start) {
-  if (!tips_main_group_) return;
+  if (!waiting_) return;
   if (start.battle_id) USER_.in_battle_id = start.battle_id;
-  battle_ = kit_.scene().add<Battle>(game_, start);
+  battle_ = kit_.scene().add<Battle>(game_, start, [this] { end_without_result(); });
   raise_popup();
   hide_tips();
+  battle_->start_music();
   screens_.entry->remove_bg();
 }
 
 // It also ends the wait of a player who came back to a battle in its last moment.
 void Battles::win_calculation(const protocol::reply::WinCalculation& result) {
-  if (!battle_ && !tips_main_group_) return;
+  if (!battle_ && !waiting_) return;
   const int seconds_fought = battle_ ? battle_->clock->seconds_fought() : 0;
   kit_.sounds.stop_all();
   watchdog_.numberOfCalls = 0;
@@ -88,13 +90,38 @@ void Battles::win_calculation(const protocol::reply::WinCalculation& result) {
   kit_.back_key.android_key_flag = true;
 }
 
+// Without the result's figures the player's record stays as the last login left it.
+void Battles::end_without_result() try {
+  if (!battle_ && !waiting_) return;
+  kit_.sounds.stop_all();
+  screens_.entry->PLAY_BG = true;
+  USER_.in_battle_id = 0;
+  hide_battle();
+  screens_.entry->create_bg();
+  screens_.hub->show_top_info_bar();
+  kit_.back_key.android_key_flag = false;
+  screens_.hub->show_profile();
+  raise_popup();
+  kit_.popups.notice("error", "server_error");
+} catch (...) {
+  errors_.report("win_calculation");
+}
+
 void Battles::make_battle_stage(BattleType battle_type) try {
   kit_.activity.progress_bar(false);
   hide_tips();
+  waiting_ = true;
   kit_.loading_layer.loading();
-  tips_main_group_ = kit_.scene().add<TipsPanel>(kit_, battle_type);
+  show_tips(battle_type);
 } catch (...) {
   errors_.report("make_battle_stage");
+}
+
+// The tips only pass the time: the wait goes on without them.
+void Battles::show_tips(BattleType battle_type) try {
+  tips_main_group_ = kit_.scene().add<TipsPanel>(kit_, battle_type);
+} catch (...) {
+  errors_.report("show_tips");
 }
 
 void Battles::make_battle_requset(BattleType battle_type, int company_level) try {
@@ -109,9 +136,12 @@ void Battles::raise_popup() const {
   if (kit_.popups.pop_up_box) kit_.popups.pop_up_box->to_front();
 }
 
+// The wait is over, and so is the menu's music, which the fight's is not always there to replace.
 void Battles::hide_tips() {
-  if (tips_main_group_) kit_.loading_layer.hide_loading();
+  if (!std::exchange(waiting_, false)) return;
+  kit_.sounds.stop(core::music_channel);
   tips_main_group_.remove();
+  kit_.loading_layer.hide_loading();
 }
 
 void Battles::hide_battle() try {

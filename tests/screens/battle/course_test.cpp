@@ -1,5 +1,6 @@
 // The course of a duel: the wait, the clock, the verdict and the result page.
 #include "app/session.h"
+#include "core/sounds.h"
 #include "screens/battle/result_page.h"
 #include "screens/battle/scripted_duel.h"
 
@@ -80,11 +81,76 @@ TEST_F(Course, TheVerdictClosesTheQuestionTakesTheHeldCardAndBlocksTheField) {
   phone.finger(Phase::ended, {W / 2, H / 4});
   play(1, {W / 2, H / 4});
   phone.tap("auto_on.png");
-  phone.press_back();
   EXPECT_FALSE(phone.sees("bg_pop_up.png"));
   EXPECT_THAT(phone.sent<request::MakeWarrior>(), IsEmpty());
   EXPECT_THAT(phone.sent<request::MakeTurret>(), IsEmpty());
   EXPECT_THAT(phone.sent<request::Surrender>(), IsEmpty());
+}
+
+// Only a surrender gives up the back key before the result page; nothing else leaves the player without it.
+TEST_F(Course, UntilTheResultPageTheBackKeyAsksToQuitUnlessThePlayerSurrendered) {
+  for (const bool surrenders : {false, true}) {
+    SCOPED_TRACE(surrenders ? "surrendered" : "beaten");
+    start();
+    if (surrenders) {
+      phone.press_back();
+      phone.answer();
+    }
+    phone.feed(reply::EndOfBattle{false, surrenders ? phone.user().header.user_id : 0});
+    phone.press_back();
+    EXPECT_EQ(phone.reads("Do you really want to quit the game?"), !surrenders);
+    if (!surrenders) phone.answer(ui::Answer::no);
+
+    phone.feed(victory());
+    phone.press_back();
+    EXPECT_FALSE(phone.sees("bg_pop_up.png"));
+    phone.tap("continue_btn.png");
+  }
+}
+
+// The link is sound, so no watchdog would ever come for a player left under the verdict.
+TEST_F(Course, AResultThatNeverComesOrCannotBeReadStillEndsTheBattle) {
+  auto unreadable = protocol::Message::of(victory()).text();
+  const std::string length = "\"time_in_battle\":91";
+  unreadable.replace(unreadable.find(length), length.size(), "\"time_in_battle\":1e12");
+  const protocol::Header before = phone.user().header;
+
+  enum Way { silent, unreadable_result, surrendered_to_silence };
+  for (const Way way : {silent, unreadable_result, surrendered_to_silence}) {
+    SCOPED_TRACE(way);
+    start();
+    if (way == surrendered_to_silence) {
+      phone.press_back();
+      phone.answer();
+    } else {
+      phone.feed(reply::EndOfBattle{true});
+    }
+    if (way == unreadable_result) {
+      phone.feed_json(unreadable);
+      EXPECT_THAT(phone.take_errors(), ElementsAre("win_calculation"));
+    } else {
+      world.run(9500);
+      EXPECT_TRUE(phone.session().battles.battle());
+      world.run(600);
+    }
+
+    EXPECT_FALSE(phone.session().battles.battle() || phone.user().in_battle());
+    EXPECT_TRUE(phone.reads(phone.text("popup", "server_error")));
+    phone.answer();
+    EXPECT_TRUE(phone.sees("main/play.png") && phone.session().hub.has_top_bar());
+    EXPECT_FALSE(phone.sees("victory.png") || phone.sees("loader_85.png"));
+    phone.press_back();
+    EXPECT_TRUE(phone.reads("Do you really want to quit the game?"));
+    phone.answer(ui::Answer::no);
+    ask_for_battle(phone);
+    EXPECT_TRUE(searching());
+    phone.feed(opening());
+    EXPECT_TRUE(phone.sees("flag.png"));
+    phone.feed(reply::EndOfBattle{true});
+    phone.feed(victory());
+    phone.tap("continue_btn.png");
+  }
+  EXPECT_EQ(phone.user().header.win - before.win, 3);
 }
 
 TEST_F(Course, TheResultIsRecordedAndCountedAndLeavesNothingOfTheBattle) {
@@ -169,6 +235,46 @@ TEST_F(Course, TheBarRunsFullOnlyForANewLevelAndEndsWhereTheTopBarWillStand) {
     EXPECT_TRUE(phone.sees(std::to_string(level)));
     phone.tap("continue_btn.png");
   }
+}
+
+// The strip of the tips and the music of the fight are missing on this phone.
+const AssetsWithout& lost_assets() {
+  static const AssetsWithout assets({"images/menu/popup/tips_bg.png", "sound/fon/fight-music_1.mp3",
+                                     "sound/fon/fight-music_2.mp3", "sound/fon/fight-music_3.mp3"});
+  return assets;
+}
+
+class LostAssets : public Course {
+ protected:
+  LostAssets() : Course({}, lost_assets().root()) {}
+
+  bool menu_music() const {
+    std::string file;
+    for (const auto& play : phone.host.audio.played)
+      if (play.channel == core::music_channel) file = play.file;
+    return phone.host.audio.is_playing(core::music_channel) && file.find("menu-music") != std::string::npos;
+  }
+};
+
+TEST_F(LostAssets, TheBattleBeginsWhateverTheTipsDidAndNeverToTheMenusTune) {
+  EXPECT_TRUE(menu_music());
+  ask_for_battle(phone);
+  EXPECT_THAT(phone.take_errors(), ElementsAre("show_tips"));
+  EXPECT_TRUE(phone.sees("loader_85.png"));
+  EXPECT_TRUE(menu_music());
+
+  phone.feed(opening());
+  EXPECT_THAT(phone.take_errors(), ElementsAre("Battle.sounds"));
+  EXPECT_FALSE(phone.sees("loader_85.png"));
+  EXPECT_FALSE(phone.host.audio.is_playing(core::music_channel));
+  phone.tap("auto_on.png");
+  EXPECT_THAT(phone.sent<request::MakeTurret>(), SizeIs(1));
+
+  phone.feed(reply::EndOfBattle{true});
+  phone.feed(victory());
+  EXPECT_TRUE(phone.sees("win.png"));
+  phone.tap("continue_btn.png");
+  EXPECT_TRUE(menu_music());
 }
 
 class Looks : public testing::WithParamInterface<Display>, public Course {
