@@ -32,10 +32,18 @@ void Tutorial::tutorial_start(Case from) try {
   tutorial_show_battle();
 } catch (...) {
   errors_.report("tutorial_start");
+  return_to_hub();
 }
 
+// Nothing is on the screen until the set-up comes, so it must not be waited for without end.
 void Tutorial::tutorial_show_battle() {
   kit_.activity.progress_bar(true);
+  layer_->after(core::ServerLink::answer_patience, [this] {
+    if (layer_->size() > 0) return;
+    kit_.activity.progress_bar(false);
+    return_to_hub();
+    kit_.popups.notice("error", "server_error");
+  });
   link_.send_request_to_server(protocol::request::TutorialSetBattleArray{USER_.header.user_id});
 }
 

@@ -1,4 +1,5 @@
 #include "screens/tutorial/lesson.h"
+#include "server/battle/tutorial.h"
 
 namespace quorin::test {
 namespace {
@@ -70,6 +71,23 @@ TEST_F(WaysOut, ASetUpThatCannotBeBuiltOrReadLeadsBackToTheHub) {
   phone.feed_json(unreadable.replace(unreadable.find("\"map\""), 5, "\"pam\""));
   EXPECT_THAT(phone.take_errors(), ElementsAre("tutorial_set_oponent"));
   expect_quiet_hub();
+}
+
+// The link is sound, so no watchdog would ever come for a player left before an empty screen.
+TEST_F(WaysOut, ASetUpThatNeverComesLeadsBackToTheHubAndALateOneChangesNothing) {
+  phone.wire.scripted = true;
+  phone.tap("main/play.png");
+  world.run(9500);
+  EXPECT_FALSE(on_hub() || popup_open());
+  world.run(600);
+  EXPECT_TRUE(phone.reads(phone.text("popup", "server_error")));
+  phone.answer();
+  expect_quiet_hub();
+
+  phone.feed(server::battle::tutorial_set_up());
+  expect_quiet_hub();
+  start_with([](auto&) {});
+  EXPECT_TRUE(phone.sees("Hello, " + phone.user().header.login + "!"));
 }
 
 TEST_F(WaysOut, TheBackKeyWaitsForTheLastPopupAndTheQuestionCanBeRefused) {
