@@ -85,6 +85,8 @@ void Hub::show_profile() try {
   if (borrowed_.neeed_loading_process) {
     loading_process_ = kit_.scene().add_rect(kit_.metrics.screen, Color::transparent);
     loading_process_->swallow_touches();
+    // A list that never comes must not keep Play out of reach.
+    loading_process_->after(core::ServerLink::answer_patience, [this] { end_loading_process(); });
   }
   headerToFront();
 } catch (...) {

@@ -211,6 +211,26 @@ TEST(Hub, StaysCoveredUntilTheListOfConversationsIsAnswered) {
   }
 }
 
+TEST(Hub, IsCoveredNoLongerThanALoginWaitsWhenTheListNeverComes) {
+  World world;
+  Phone phone(world);
+  phone.wire.scripted = true;
+  phone.wait_for_start_screen();
+  phone.tap("play.png");
+  reply::AuthUser login;
+  login.result = true;
+  phone.feed(login);
+
+  const auto shop_opens = [&] {
+    phone.tap("main/shop.png");
+    return phone.session().shop.SHOP_ON() || phone.runtime().activity_indicator();
+  };
+  world.run(9000);
+  EXPECT_FALSE(shop_opens());
+  world.run(1000);
+  EXPECT_TRUE(shop_opens());
+}
+
 class PanelScreens : public testing::TestWithParam<Display> {};
 INSTANTIATE_TEST_SUITE_P(, PanelScreens, testing::ValuesIn(every_display()),
                          testing::PrintToStringParamName());
