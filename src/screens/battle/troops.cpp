@@ -10,6 +10,8 @@ namespace {
 using protocol::UnitType;
 
 constexpr Millis retry_delay = 200;
+// For a unit that nothing has announced: its creation may only be a little behind.
+constexpr Millis unannounced_patience = 5000;
 
 bool is_id_of(UnitType type, int id) {
   if (type == UnitType::warrior) return id >= protocol::first_warrior_id;
@@ -29,7 +31,7 @@ bool within(double value, double low, double high) {
 void Troops::await_warrior(const protocol::UnitRecord& record, Millis time, int fight_with_castle,
                            const Action& on_birth) {
   check(record, UnitType::warrior);
-  at_birth(time, [=, this] {
+  at_birth(record.object_id, time, [=, this] {
     create_warrior(record, fight_with_castle);
     on_birth();
   });
@@ -39,10 +41,11 @@ void Troops::await_turret(const protocol::UnitRecord& record, Millis time) {
   check(record, UnitType::turret);
   const int spot = record.road_index;
   field_.spot(spot).delete_position();
-  if (time <= kit_.wall_clock()) return create_turret(record);
+  if (time <= kit_.wall_clock())
+    return at_birth(record.object_id, time, [=, this] { create_turret(record); });
 
   const auto site = field_.spot_layer(spot).add<Building_Turret>(kit_, field_, spot, record.player_id);
-  at_birth(time, [=, this] {
+  at_birth(record.object_id, time, [=, this] {
     site->remove_turret();
     create_turret(record);
   });
@@ -50,26 +53,36 @@ void Troops::await_turret(const protocol::UnitRecord& record, Millis time) {
 
 void Troops::set_target(const protocol::reply::SetTarget& order) {
   require(is_id_of(UnitType::warrior, order.my_warrior_id), "id");
-  once_born(order.my_warrior_id,
-            [=, this] { men.at(order.my_warrior_id)->set_target(order.warrior_id, order.current_pos); });
+  once_born(
+      order.my_warrior_id,
+      [=, this] { men.at(order.my_warrior_id)->set_target(order.warrior_id, order.current_pos); },
+      kit_.wall_clock());
 }
 
 void Troops::set_target_castle(const protocol::reply::SetTargetCastle& order) {
   require(is_id_of(UnitType::warrior, order.my_warrior_id), "id");
-  once_born(order.my_warrior_id, [=, this] {
-    men.at(order.my_warrior_id)->set_target_castle(order.castle_id, order.current_pos);
-  });
+  once_born(
+      order.my_warrior_id,
+      [=, this] { men.at(order.my_warrior_id)->set_target_castle(order.castle_id, order.current_pos); },
+      kit_.wall_clock());
 }
 
 void Troops::turret_set_target(const protocol::reply::TurretSetTarget& order) {
   require(is_id_of(UnitType::turret, order.object_id), "id");
-  once_born(order.object_id, [=, this] { turrets.at(order.object_id)->set_target(order.warrior_id); });
+  once_born(
+      order.object_id, [=, this] { turrets.at(order.object_id)->set_target(order.warrior_id); },
+      kit_.wall_clock());
 }
 
 Handle<Figure> Troops::figure(int object_id) const {
   if (const auto man = men.find(object_id); man != men.end()) return man->second;
   if (const auto turret = turrets.find(object_id); turret != turrets.end()) return turret->second;
   return {};
+}
+
+bool Troops::awaits(int object_id, Millis since) const {
+  if (figure(object_id) || lost_.contains(object_id)) return false;
+  return unborn_.contains(object_id) || kit_.wall_clock() - since < unannounced_patience;
 }
 
 std::vector<Handle<Figure>> Troops::all(UnitType type) const {
@@ -100,20 +113,28 @@ void Troops::check(const protocol::UnitRecord& record, UnitType type) const {
     require(within(percent, -200, 200), "measure in percent");
 }
 
-void Troops::at_birth(Millis time, Action action) const {
+void Troops::at_birth(int object_id, Millis time, Action action) {
+  unborn_.insert(object_id);
+  auto birth = [this, object_id, action = std::move(action)] {
+    unborn_.erase(object_id);
+    action();
+    if (!figure(object_id)) lost_.insert(object_id);
+  };
   const Millis now = kit_.wall_clock();
-  if (time <= now) action();
-  else field_.after(time - now, std::move(action));
+  if (time <= now) birth();
+  else field_.after(time - now, std::move(birth));
 }
 
-void Troops::once_born(int object_id, const Action& order) {
+// An order for a unit that will never come is dropped, not tried again until the battle ends.
+void Troops::once_born(int object_id, const Action& order, Millis since) {
   if (figure(object_id)) order();
-  else field_.after(retry_delay, [=, this] { once_born(object_id, order); });
+  else if (awaits(object_id, since))
+    field_.after(retry_delay, [=, this] { once_born(object_id, order, since); });
 }
 
 void Troops::create_warrior(const protocol::UnitRecord& record, int fight_with_castle) try {
   if (men.contains(record.object_id)) return;
-  const auto warrior = field_.road_layer(record.road_index).add<Warrior>(kit_, field_, record, men);
+  const auto warrior = field_.road_layer(record.road_index).add<Warrior>(kit_, field_, record, *this);
   warrior->to_back();
   men.emplace(record.object_id, warrior);
   if (record.target != 0) warrior->set_target(record.target);

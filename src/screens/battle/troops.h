@@ -1,6 +1,8 @@
 // The warriors and turrets of a duel, by their object ids: born, aimed and hurt as the server says.
 #pragma once
 
+#include <set>
+
 #include "protocol/battle.h"
 #include "screens/battle/turret.h"
 
@@ -24,6 +26,9 @@ class Troops {
 
   // Empty for a unit that is not there.
   Handle<Figure> figure(int object_id) const;
+  // Whether a unit that is not on the field may still come: its birth is awaited, or it was first named
+  // `since` a short while ago. One that could not be made when its time came never will.
+  bool awaits(int object_id, Millis since) const;
   // The living ones.
   std::vector<Handle<Figure>> all(protocol::UnitType type) const;
 
@@ -32,13 +37,15 @@ class Troops {
 
  private:
   void check(const protocol::UnitRecord& record, protocol::UnitType type) const;
-  void at_birth(Millis time, Action action) const;
-  void once_born(int object_id, const Action& order);
+  void at_birth(int object_id, Millis time, Action action);
+  void once_born(int object_id, const Action& order, Millis since);
   void create_warrior(const protocol::UnitRecord& record, int fight_with_castle);
   void create_turret(const protocol::UnitRecord& record);
 
   ui::Kit& kit_;
   Battlefield& field_;
+  std::set<int> unborn_;
+  std::set<int> lost_;  // Their building failed.
 };
 
 }  // namespace quorin::battle

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "screens/battle/troops.h"
+
 namespace quorin::battle {
 namespace {
 
@@ -19,11 +21,11 @@ Handle<Warrior> living(const Men& men, int id) {
 }
 
 Warrior::Warrior(Stage& stage, ui::Kit& kit, Battlefield& field, const protocol::UnitRecord& record,
-                 const Men& men)
+                 const Troops& troops)
     : WarriorFigure(stage, kit, field, record),
       speed(record.speed),
       radius(record.radius),
-      men_(men),
+      troops_(troops),
       max_position_(is_own() ? road().length() - radius : radius) {
   if (record.current_pos != 0) stand_on(local_index(record.current_pos));
   server_road_index_ = std::min(road_index() + 1, road().length());
@@ -33,6 +35,7 @@ Warrior::Warrior(Stage& stage, ui::Kit& kit, Battlefield& field, const protocol:
 void Warrior::set_target(int warrior_id, std::optional<int> current_pos) try {
   if (dead()) return;
   target_ = warrior_id;
+  target_named_ = kit_.wall_clock();
   if (walking_) stop_unit(current_pos);
   search_again(first_look);
   make_shoot();
@@ -69,7 +72,8 @@ bool Warrior::is_in_area(const Warrior& enemy) const {
 }
 
 void Warrior::search_enemy() try {
-  const bool blocked = std::ranges::any_of(men_, [this](const auto& man) { return is_in_area(*man.second); });
+  const bool blocked =
+      std::ranges::any_of(troops_.men, [this](const auto& man) { return is_in_area(*man.second); });
   if (!blocked) moving_unit();
   else if (walking_) stop_unit();
   else search_again(next_look);
@@ -114,8 +118,8 @@ void Warrior::set_walking(bool walking) {
 
 // The enemy may not be born yet on this device, or a step further off than the server has him.
 void Warrior::make_shoot() try {
-  const Handle<Warrior> enemy = living(men_, target_);
-  if (!enemy && men_.contains(target_)) return shoot_timer_.cancel();
+  const Handle<Warrior> enemy = living(troops_.men, target_);
+  if (!enemy && !troops_.awaits(target_, target_named_)) return shoot_timer_.cancel();
   const bool ready = enemy && !walking_;
   shoot_timer_.replace(after(ready ? strike_period() : first_look, [this] { make_shoot(); }));
   if (!ready) return;

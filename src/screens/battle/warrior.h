@@ -6,13 +6,15 @@
 
 namespace quorin::battle {
 
+class Troops;
 class Warrior;
 using Men = std::map<int, Handle<Warrior>>;
 
 class Warrior : public WarriorFigure {
  public:
   // He stands until he is told to move or given a target. Every `current_pos` counts in player 1's order.
-  Warrior(Stage& stage, ui::Kit& kit, Battlefield& field, const protocol::UnitRecord& record, const Men& men);
+  Warrior(Stage& stage, ui::Kit& kit, Battlefield& field, const protocol::UnitRecord& record,
+          const Troops& troops);
 
   void move_unit() { search_enemy(); }
   void set_target(int warrior_id, std::optional<int> current_pos = {});
@@ -39,10 +41,11 @@ class Warrior : public WarriorFigure {
   void make_shoot();
   void make_shoot_to_castle();
 
-  const Men& men_;
+  const Troops& troops_;
   int max_position_;
   int server_road_index_ = 1;
   int target_ = 0;
+  Millis target_named_ = 0;  // By the wall clock.
   int target_castle_ = 0;
   bool walking_ = false;
   bool end_of_the_way_ = false;

@@ -79,6 +79,44 @@ TEST_F(Troops, AnOrderWaitsForItsWarriorAndAFarOffPositionIsCaughtUpWith) {
   EXPECT_NEAR(warrior.body().centre().x, field().point_of(warrior.road().at(400)).x, 1);
 }
 
+// A unit that could not be made, or that nothing announced, is not waited for until the battle ends.
+TEST_F(Troops, OrdersForAUnitThatWillNeverComeAreDropped) {
+  start();
+  auto warrior = unit(archer, 2000, 1), turret = unit(watchtower, 200, 1);
+  warrior.real_card_id = turret.real_card_id = 999;
+  phone.feed(reply::DoTouchCreateWarrior{warrior, now()});
+  phone.feed(reply::DoTouchCreateTurret{{true, 1, turret}, now() + 500});
+  world.run(600);
+  EXPECT_THAT(phone.take_errors(), ElementsAre("Warrior:Create", "Turret._Create"));
+  // He stands at the end of his way, with nothing left to do.
+  auto fighter = unit(swordsman, 1000, 2);
+  fighter.current_pos = field().road(2).length() - fighter.radius;
+  add_warrior(fighter);
+
+  // What waits is counted over a while, past what the phone does of itself now and then.
+  const auto waiting = [&] {
+    std::size_t least = std::numeric_limits<std::size_t>::max();
+    for (Millis time = 0; time < 3000; time += 1000 / 30) {
+      world.frame();
+      least = std::min(least, phone.runtime().scheduler.pending_count());
+    }
+    return least;
+  };
+  const std::size_t quiet = waiting();
+  for (int order = 0; order < 20; ++order) {
+    phone.feed(reply::SetTarget{2000, 1000});
+    phone.feed(reply::SetTargetCastle{2000, 1});
+    phone.feed(reply::TurretSetTarget{200, 1000});
+  }
+  phone.feed(reply::SetTarget{1000, 2000});
+  EXPECT_EQ(waiting(), quiet);
+
+  phone.feed(reply::SetTarget{1000, 2999});
+  phone.feed(reply::SetTargetCastle{2998, 1});
+  EXPECT_EQ(waiting(), quiet + 2);
+  EXPECT_EQ(waiting(), quiet);
+}
+
 TEST_F(Troops, TheStepsOfAtMostThreeWalkersAreHeard) {
   start();
   for (int id = 1000; id < 1004; ++id) add_warrior(unit(swordsman, id, 1));
