@@ -168,6 +168,19 @@ TEST_P(EitherSide, CastlesBarsBelongToTheirOwnersAndThePlayersIsOnTheLeft) {
   EXPECT_NEAR(field().castle(other).bounds().right(), 2 * W, 1);
 }
 
+TEST_F(Troops, ATurretKilledInMidThrowThrowsNothing) {
+  start();
+  const maps::Cell spot = maps::turrets_positions_array(1, 1)[2];
+  const auto& turret = add_turret(unit(watchtower, 100, 3));
+  const int under_it = spot.x - maps::road_array(1, 1, 1).front().x + 1;
+  const auto& enemy = add_warrior(unit(goblin, 2000, 1, under_it));
+  ASSERT_TRUE(world.run_until([&] { return turret.sprite().sequence() == "battle"; }, 1000));
+
+  phone.feed(reply::GetDamage{{{100, 0}}});
+  EXPECT_FALSE(until_hit(enemy, 3000));
+  EXPECT_FALSE(phone.sees("shots/1/bolt.png"));
+}
+
 TEST_F(Troops, AfterAReEntryUnitsAreWhereTheyWereAndThreeWaitingStayThree) {
   auto message = opening(2);
   message.warrior_in_stack = 3;

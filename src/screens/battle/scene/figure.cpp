@@ -81,9 +81,11 @@ void Figure::draw_damage(double liveCurent) {
   else if (!death_) make_dead();
 }
 
+// A blow under way falls with the one who struck it; a shot already thrown flies on.
 void Figure::make_dead() {
   glow({});
   death_ = true;
+  blow_.reset();
   hp_line_->hide_hp();
   field_.DragMgr.unregister(magic_place_);
   after(corpse_time_, [this] {
