@@ -76,7 +76,7 @@ struct SetOponent {
   BattleMap map;
   double health = 0;  // The castles' full health.
   double oponent_health = 0;
-  std::string oponent_login;
+  std::string oponent_login;  // Not escaped.
   std::vector<HandCard> cards;
   std::vector<HandCard> oponents_cards;
   std::map<int, BattleMagic> magic;  // By place, 1 to 4.
@@ -234,8 +234,8 @@ struct WinCalculation {
   std::optional<int> company_level;
   int my_loose = 0;  // Units lost.
   int oponent_loose = 0;
-  int oponent_id = 0;  // A user id; 0 for the computer.
-  std::string oponent_name;
+  int oponent_id = 0;        // A user id; 0 for the computer.
+  std::string oponent_name;  // Escaped.
   bool isFriend = true;
 
   void fields(Fields& f);

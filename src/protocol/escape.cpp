@@ -29,6 +29,15 @@ std::string escape(std::string_view text) {
   return escaped;
 }
 
+std::string for_wire(std::string_view text) {
+  std::string guarded;
+  for (const char byte : text) {
+    guarded += byte;
+    if (byte == '%') guarded += "25";
+  }
+  return escape(guarded);
+}
+
 std::string unescape(std::string_view text) {
   std::string plain;
   while (!text.empty()) {

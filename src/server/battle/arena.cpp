@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "protocol/error.h"
+#include "protocol/escape.h"
 #include "server/battle/tutorial.h"
 
 namespace quorin::server::battle {
@@ -214,7 +215,7 @@ protocol::reply::WinCalculation Arena::result_page(const Outcome& outcome, Side 
           .my_loose = own.losses,
           .oponent_loose = enemy.losses,
           .oponent_id = enemy.user_id,
-          .oponent_name = enemy.name,
+          .oponent_name = protocol::for_wire(enemy.name),
           .isFriend = accounts_.is_friend(own.user_id, enemy.user_id)};
 }
 

@@ -2,8 +2,6 @@
 
 #include <utf8.h>
 
-#include "protocol/escape.h"
-
 namespace quorin::server {
 namespace {
 
@@ -31,15 +29,6 @@ std::string fold_case(std::string_view text) {
     else if (letter == U'Ё') letter = U'ё';
   }
   return utf8::utf32to8(letters);
-}
-
-std::string for_wire(std::string_view text) {
-  std::string guarded;
-  for (const char byte : text) {
-    guarded += byte;
-    if (byte == '%') guarded += "25";
-  }
-  return protocol::escape(guarded);
 }
 
 }  // namespace quorin::server

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "protocol/escape.h"
+
 namespace quorin::server {
 
 // In characters. The lengths of the lists in replies are chosen so that, with these, each fits a frame.
@@ -16,7 +18,6 @@ std::string tidy(std::string_view text, int max_length);
 // Latin and Cyrillic capitals made small.
 std::string fold_case(std::string_view text);
 
-// Escapes so that the client's `unescape` gives back exactly `text`, percent signs included.
-std::string for_wire(std::string_view text);
+using protocol::for_wire;
 
 }  // namespace quorin::server

@@ -144,9 +144,10 @@ TEST(Duel, ACampaignLevelThatIsSurrenderedLeadsBackToTheMap) {
 }
 
 // The first of the players gives up at once.
-void reach_result_page(const std::vector<Phone*>& phones) {
+void reach_result_page(const std::vector<Phone*>& phones, const std::function<void()>& in_battle = {}) {
   for (Phone* phone : phones) press_play(*phone);
   for (Phone* phone : phones) wait_for_battle(*phone);
+  if (in_battle) in_battle();
   phones.front()->tap("flag.png");
   phones.front()->answer(ui::Answer::ok);
   for (Phone* phone : phones) phone->wait_for("continue_btn.png");
@@ -169,7 +170,10 @@ TEST(Duel, TheResultPageWritesToAPlayerAndMakesAndEndsAFriendship) {
   World world;
   Phone ann(world), bob(world);
   for (Phone* phone : {&ann, &bob}) phone->log_in();
-  reach_result_page({&ann, &bob});
+  // A name that escaping changes, in the top bar of the battle and in the conversation alike.
+  const std::string name = "C++ & co";
+  ASSERT_TRUE(world.server.realm().accounts.make_full(ann.user().user_id, {"cplusplus", "secret"}, name));
+  reach_result_page({&ann, &bob}, [&] { EXPECT_TRUE(bob.reads(name)); });
   ann.tap("add_to_friends.png");
   ASSERT_TRUE(world.run_until([&] { return ann.user().header.friends_count == 1; }));
   world.run(1000);
@@ -187,7 +191,7 @@ TEST(Duel, TheResultPageWritesToAPlayerAndMakesAndEndsAFriendship) {
   bob.wait_for("btn_send1.png");
   world.run(1000);
   bob.screenshot("duel_write_to_player");
-  EXPECT_TRUE(bob.reads(ann.user().header.login));
+  EXPECT_TRUE(bob.reads(name));
   EXPECT_TRUE(bob.sent<request::AddBotAsInterlacutor>().empty());
 }
 
