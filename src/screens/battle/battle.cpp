@@ -10,6 +10,7 @@ namespace reply = protocol::reply;
 constexpr double button_height = 0.13;  // Of the screen's.
 constexpr Millis sheet_delay = 10;
 constexpr Millis recreation_delay = 200;
+constexpr Millis damage_delay = 1;
 
 SceneSetup setup_of(const reply::SetOponent& start, const std::string& login) {
   return {.map = start.map,
@@ -42,13 +43,14 @@ void Battle::start_music() {
 
 void Battle::do_touch_create_warrior(const reply::DoTouchCreateWarrior& message) {
   const bool own = message.unit.player_id == field->player_id;
-  troops_.await_warrior(message.unit, message.time, 0, [this, own, card_id = message.card_id] {
-    if (own) card_play_.warrior_born(card_id);
-  });
+  troops_.await_warrior(message.unit, message.time, Troops::Due::next_frame, 0,
+                        [this, own, card_id = message.card_id] {
+                          if (own) card_play_.warrior_born(card_id);
+                        });
 }
 
 void Battle::do_touch_create_turret(const reply::DoTouchCreateTurret& message) {
-  if (message.suc) troops_.await_turret(message.unit, message.time);
+  if (message.suc) troops_.await_turret(message.unit, message.time, Troops::Due::next_frame);
   if (message.unit.player_id == field->player_id) card_play_.turret_answered(message.number, message.suc);
 }
 
@@ -64,22 +66,28 @@ void Battle::recreate(const reply::RecreateWarriorOrTurret& message) try {
   const bool waits = is_warrior && message.unit.player_id == field->player_id && time > now;
 
   if (is_warrior) {
-    troops_.await_warrior(message.unit, time, message.fight_with_castle, [this, waits] {
+    troops_.await_warrior(message.unit, time, Troops::Due::at_once, message.fight_with_castle, [this, waits] {
       if (waits) card_play_.recreated_warrior_born();
     });
   } else if (message.card_type == protocol::UnitType::turret) {
-    troops_.await_turret(message.unit, time);
+    troops_.await_turret(message.unit, time, Troops::Due::at_once);
   }
   card_play_.unit_recreated(waits);
 } catch (...) {
   errors_.report("recreate_warrior_or_turret");
 }
 
+// Each value a frame later, so that a unit whose birth falls due by then is hurt too.
 void Battle::get_damage(const reply::GetDamage& report) {
-  for (const auto& [id, health] : report.cur_health) {
-    if (const auto unit = troops_.figure(id)) unit->draw_damage(health);
-    else if ((id == 1 || id == 2) && health > 0) header_of(id).show_health(health);
-  }
+  for (const auto& [id, health] : report.cur_health)
+    after(damage_delay,
+          [this, id, health] { kit_.runtime.guard("get_damage", [&] { apply_damage(id, health); }); });
+}
+
+// An id that names no castle and no unit of this battle is dropped.
+void Battle::apply_damage(int id, double health) {
+  if (const auto unit = troops_.figure(id)) unit->draw_damage(health);
+  else if (id == 1 || id == 2) header_of(id).set_health_current(health);
 }
 
 void Battle::end_of_battle(const reply::EndOfBattle& verdict) {

@@ -37,6 +37,7 @@ class Battle : public BattleScene {
   void add_buttons();
   void load_oponents_sheets(const protocol::reply::SetOponent& start);
   void recreate(const protocol::reply::RecreateWarriorOrTurret& message);
+  void apply_damage(int id, double health);
   void surrender_listener();
   void surrender();
   void await_result();

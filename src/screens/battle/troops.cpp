@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include <stdexcept>
 
 namespace quorin::battle {
@@ -28,24 +30,24 @@ bool within(double value, double low, double high) {
 
 }  // namespace
 
-void Troops::await_warrior(const protocol::UnitRecord& record, Millis time, int fight_with_castle,
+void Troops::await_warrior(const protocol::UnitRecord& record, Millis time, Due due, int fight_with_castle,
                            const Action& on_birth) {
   check(record, UnitType::warrior);
-  at_birth(record.object_id, time, [=, this] {
+  at_birth(record.object_id, time, due, [=, this] {
     create_warrior(record, fight_with_castle);
     on_birth();
   });
 }
 
-void Troops::await_turret(const protocol::UnitRecord& record, Millis time) {
+void Troops::await_turret(const protocol::UnitRecord& record, Millis time, Due due) {
   check(record, UnitType::turret);
   const int spot = record.road_index;
   field_.spot(spot).delete_position();
-  if (time <= kit_.wall_clock())
-    return at_birth(record.object_id, time, [=, this] { create_turret(record); });
+  if (due == Due::at_once && time <= kit_.wall_clock())
+    return at_birth(record.object_id, time, due, [=, this] { create_turret(record); });
 
   const auto site = field_.spot_layer(spot).add<Building_Turret>(kit_, field_, spot, record.player_id);
-  at_birth(record.object_id, time, [=, this] {
+  at_birth(record.object_id, time, Due::next_frame, [=, this] {
     site->remove_turret();
     create_turret(record);
   });
@@ -113,7 +115,7 @@ void Troops::check(const protocol::UnitRecord& record, UnitType type) const {
     require(within(percent, -200, 200), "measure in percent");
 }
 
-void Troops::at_birth(int object_id, Millis time, Action action) {
+void Troops::at_birth(int object_id, Millis time, Due due, Action action) {
   unborn_.insert(object_id);
   auto birth = [this, object_id, action = std::move(action)] {
     unborn_.erase(object_id);
@@ -121,8 +123,8 @@ void Troops::at_birth(int object_id, Millis time, Action action) {
     if (!figure(object_id)) lost_.insert(object_id);
   };
   const Millis now = kit_.wall_clock();
-  if (time <= now) birth();
-  else field_.after(time - now, std::move(birth));
+  if (due == Due::at_once && time <= now) birth();
+  else field_.after(std::max<Millis>(time - now, 0), std::move(birth));
 }
 
 // An order for a unit that will never come is dropped, not tried again until the battle ends.

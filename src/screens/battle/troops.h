@@ -12,12 +12,16 @@ class Troops {
  public:
   Troops(ui::Kit& kit, Battlefield& field) : kit_(kit), field_(field) {}
 
+  // What a unit whose birth is already due waits for. One that the server has just made is born at the next
+  // frame, and a turret shows its building site until then; one re-created after a re-entry is there at once.
+  enum class Due { next_frame, at_once };
+
   // `time` is that of the birth, by the wall clock. Both throw for a record that makes no sense on this
   // field.
-  void await_warrior(const protocol::UnitRecord& record, Millis time, int fight_with_castle,
+  void await_warrior(const protocol::UnitRecord& record, Millis time, Due due, int fight_with_castle,
                      const Action& on_birth);
   // The spot goes at once, and shows a building site until then.
-  void await_turret(const protocol::UnitRecord& record, Millis time);
+  void await_turret(const protocol::UnitRecord& record, Millis time, Due due);
 
   // An order for a unit that is not born yet waits for it.
   void set_target(const protocol::reply::SetTarget& order);
@@ -37,7 +41,7 @@ class Troops {
 
  private:
   void check(const protocol::UnitRecord& record, protocol::UnitType type) const;
-  void at_birth(int object_id, Millis time, Action action);
+  void at_birth(int object_id, Millis time, Due due, Action action);
   void once_born(int object_id, const Action& order, Millis since);
   void create_warrior(const protocol::UnitRecord& record, int fight_with_castle);
   void create_turret(const protocol::UnitRecord& record);

@@ -117,6 +117,21 @@ TEST_F(Troops, OrdersForAUnitThatWillNeverComeAreDropped) {
   EXPECT_EQ(waiting(), quiet);
 }
 
+// Both messages are handled in one frame here, as when the dispatcher runs them back to back.
+TEST_F(Troops, ADueBirthComesAtTheNextFrameAndDamageReachesWhoeverIsBornByThen) {
+  start();
+  duel().do_touch_create_warrior({unit(swordsman, 1000, 1), now() + 1});
+  duel().get_damage({{{1000, 0}}});
+  duel().do_touch_create_turret({{true, 2, unit(watchtower, 100, 3)}, now() - 5000});
+  EXPECT_TRUE(phone.sees("tower_build_ready.png"));
+  EXPECT_TRUE(duel().troops().men.empty() && duel().troops().turrets.empty());
+
+  world.frame();
+  EXPECT_TRUE(duel().troops().men.at(1000)->dead());
+  EXPECT_TRUE(duel().troops().turrets.contains(100));
+  EXPECT_FALSE(phone.sees("tower_build_ready.png"));
+}
+
 TEST_F(Troops, TheStepsOfAtMostThreeWalkersAreHeard) {
   start();
   for (int id = 1000; id < 1004; ++id) add_warrior(unit(swordsman, id, 1));
@@ -161,6 +176,12 @@ TEST_P(EitherSide, CastlesBarsBelongToTheirOwnersAndThePlayersIsOnTheLeft) {
   message.current_health = 900;
   start(message);
   phone.feed(reply::GetDamage{{{other, 125}}});
+  EXPECT_NEAR(duel().header_of(own).fill(), 0.9, 1e-9);
+  EXPECT_NEAR(duel().header_of(other).fill(), 0.25, 1e-9);
+  // A fallen castle keeps its last fill, and an id that is no side's moves no bar.
+  phone.feed(reply::GetDamage{{{other, 0}, {own, -40}, {3, 100}, {0, 100}}});
+  EXPECT_EQ(std::tuple(duel().header_of(own).health_current(), duel().header_of(other).health_current()),
+            std::tuple(-40, 0));
   EXPECT_NEAR(duel().header_of(own).fill(), 0.9, 1e-9);
   EXPECT_NEAR(duel().header_of(other).fill(), 0.25, 1e-9);
   EXPECT_LT(duel().header_of(own).x(), duel().header_of(other).x());

@@ -11,7 +11,10 @@ constexpr double border = 0.045;   // Of the block's width, on its inner side.
 }  // namespace
 
 NameBlock::NameBlock(Stage& stage, ui::Kit& kit, const Contender& contender, bool own)
-    : View(stage, kit), health_(contender.health), bg_(add_panel(*this, "header_name_block")) {
+    : View(stage, kit),
+      health_(contender.health),
+      health_current_(contender.health_current),
+      bg_(add_panel(*this, "header_name_block")) {
   const auto [w, h] = bg_->fit_width(0.25 * W).bounds().size();
   bg_->move_to(w / 2, h / 2);
   add_text(contender.login, 0.3 * h)->limit(0.8 * w).move_to(w / 2, 0.2 * h);
@@ -29,6 +32,11 @@ NameBlock::NameBlock(Stage& stage, ui::Kit& kit, const Contender& contender, boo
 
 void NameBlock::show_health(double health_current) {
   bar_->change_value(health_ > 0 ? health_current / health_ : 0);
+}
+
+void NameBlock::set_health_current(double value) {
+  health_current_ = value;
+  if (value > 0) show_health(value);
 }
 
 }  // namespace quorin::battle

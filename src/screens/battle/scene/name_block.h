@@ -20,11 +20,15 @@ class NameBlock : public ui::View {
   Rect area() const { return bg_->screen_bounds(); }
 
   void show_health(double health_current);
+  // As the server reports it. The bar keeps its fill for a value of 0 or less.
+  void set_health_current(double value);
+  double health_current() const { return health_current_; }
   // The share of the bar that is filled.
   double fill() const { return bar_->green->x() / bar_->back->width(); }
 
  private:
   double health_;
+  double health_current_;
   Handle<Image> bg_;
   Handle<ui::ProgressBarClass> bar_;
 };
