@@ -112,7 +112,9 @@ void Battle::add_buttons() {
   const auto auto_button =
       ui::add_button(*game_battle_interface, languages_.picture("images/game/battle/interface", "auto_on"));
   auto_button->fit_height(button_height * H).place(Anchor::bottom_left, 0, H);
-  auto_button->on_release([this] { card_play_.auto_play(); });
+  auto_button->on_click([this, auto_button] {
+    if (!card_play_.auto_play()) auto_button->set_enabled(false);
+  });
 }
 
 // After the field has been shown: none is needed before the opponent's first unit is born.

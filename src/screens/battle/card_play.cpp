@@ -25,19 +25,23 @@ CardPlay::CardPlay(const ui::Game& game, BattleScene& scene, int inherited)
   unit_recreated(false);
 }
 
-void CardPlay::auto_play() {
+bool CardPlay::auto_play() {
+  // A card held by the finger, or waiting for the server's answer, may still come back to the hand.
+  const auto may_come = [this](const auto& card) {
+    return card->state() != Card::State::retired && !auto_built_.contains(card->number);
+  };
+  if (std::ranges::none_of(scene_.user_deck->cards(), may_come)) return false;
   auto hand = scene_.user_deck->hand();
-  std::erase_if(hand, [this](const auto& card) {
-    return card->state() != Card::State::at_home || auto_built_.contains(card->number);
-  });
-  if (hand.empty()) return;
+  std::erase_if(hand,
+                [&](const auto& card) { return !may_come(card) || card->state() != Card::State::at_home; });
 
   for (const auto& card : hand)
-    if (card->is_turret() && auto_build(*card)) return;
+    if (card->is_turret() && auto_build(*card)) return true;
   const auto warrior = std::ranges::find_if(hand, [](const auto& card) { return !card->is_turret(); });
   if (warrior == hand.end() ||
       !touch_create_warrior(**warrior, kit_.random.between(1, maps::road_count), true))
     scene_.cards_stack->isfull();
+  return true;
 }
 
 void CardPlay::turret_answered(int number, bool accepted) {

@@ -17,8 +17,9 @@ class CardPlay {
   // The player's warriors that wait to be born.
   int warrior_in_stack() const { return scene_.cards_stack->waiting() + unannounced_ + recreated_; }
 
-  // Plays at most one card: a turret if it can, else a warrior.
-  void auto_play();
+  // Plays at most one card: a turret if it can, else a warrior. False once the hand holds no card that it may
+  // play: none will come back.
+  bool auto_play();
 
   void turret_answered(int number, bool accepted);
   void warrior_born(int card_id) const { scene_.cards_stack->remove_card(card_id); }

@@ -70,12 +70,19 @@ TEST_F(Cards, ATurretCardWaitsOnItsSpotAndReturnsToItsOwnSlotWhenRefused) {
   const Point spot = centre_of(field().spot(2));
   play(2, {W / 2, 0.1 * H});
   EXPECT_THAT(phone.sent<request::MakeTurret>(), IsEmpty());
+  EXPECT_EQ(field().card_turret_radius, 0);
+  // While it is held the spots draw its range; however the drag ends, no card is held.
+  hold(card(2), centre_of(field().spot(1)));
+  EXPECT_EQ(field().card_turret_radius, card(2).record.radius);
+  phone.finger(Phase::cancelled, centre_of(field().spot(1)));
+  EXPECT_EQ(field().card_turret_radius, 0);
 
   hold(card(2), centre_of(field().spot(1)));
   EXPECT_TRUE(phone.sees("turret_position_light.png"));
   phone.finger(Phase::moved, spot);
   phone.finger(Phase::ended, spot);
   EXPECT_FALSE(phone.sees("turret_position_light.png"));
+  EXPECT_EQ(field().card_turret_radius, 0);
   play(1, {0.9 * W, 0.2 * H});
   EXPECT_EQ(card(2).position(), spot);
   phone.feed(reply::DoTouchCreateTurret{{false, 2, {.player_id = 1}}});
@@ -110,6 +117,22 @@ TEST_F(Cards, AutoPlayBuildsFirstThenQueuesAndNeverPlaysACardTwice) {
   phone.tap("auto_on.png");
   EXPECT_THAT(phone.sent<request::MakeTurret>(), SizeIs(1));
   EXPECT_THAT(hand(), ElementsAre(2, 5));
+}
+
+TEST_F(Cards, TheAutoButtonGivesUpOnlyWhenNoCardCanComeBackToTheHand) {
+  start(opening(1, {watchtower}));
+  play(1, centre_of(field().spot(2)));
+  phone.tap("auto_on.png");
+  phone.feed(reply::DoTouchCreateTurret{{false, 1, {.player_id = 1}}});
+  phone.tap("auto_on.png");
+  EXPECT_THAT(phone.sent<request::MakeTurret>(),
+              ElementsAre(FieldsAre(10, 2, 1, false), FieldsAre(10, testing::_, 1, true)));
+
+  phone.feed(reply::DoTouchCreateTurret{{false, 1, {.player_id = 1}}});
+  phone.tap("auto_on.png");
+  phone.finger(Phase::began, centre_of(*phone.find("auto_on.png")));
+  EXPECT_FALSE(phone.sees("auto_on_pressed.png"));
+  phone.finger(Phase::ended, centre_of(*phone.find("auto_on.png")));
 }
 
 TEST_F(Cards, AMissingPictureCostsACardOrItsBadgeButNotTheBattle) {

@@ -57,6 +57,11 @@ bool Card::dropped_at(Point finger) {
   return place != 0 && deck_.on_play && deck_.on_play(*this, place);
 }
 
+void Card::let_go() {
+  if (is_turret()) field_.card_turret_radius = 0;
+  else field_.light_road(0);
+}
+
 // 0 over the hand.
 int Card::road_at(Point finger) const {
   if (finger.x <= field_.style.roads_begin * W) return 0;

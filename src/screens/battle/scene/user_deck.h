@@ -24,7 +24,7 @@ class Card : public DraggedCard {
   void picked_up(const Touch& touch) override;
   void carried_to(Point finger) override;
   bool dropped_at(Point finger) override;
-  void let_go() override { field_.light_road(0); }
+  void let_go() override;
   int road_at(Point finger) const;
 
   UserDeck& deck_;
