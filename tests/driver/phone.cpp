@@ -133,6 +133,11 @@ Handle<Node> Phone::find(std::string_view what) const {
   return found.front();
 }
 
+bool Phone::in_front(std::string_view what, std::string_view of) const {
+  const auto showing = this->showing();
+  return std::ranges::find(showing, find(what)) < std::ranges::find(showing, find(of));
+}
+
 bool Phone::reads(std::string_view part) const {
   return std::ranges::any_of(showing(), [&](const auto& node) {
     const auto* text = dynamic_cast<const Text*>(node.get());

@@ -57,6 +57,8 @@ class Phone {
   std::vector<Handle<Node>> find_all(std::string_view what) const;
   Handle<Node> find(std::string_view what) const;
   bool sees(std::string_view what) const { return !find_all(what).empty(); }
+  // Whether the first of these is drawn over the second. Throws when either is not on the screen.
+  bool in_front(std::string_view what, std::string_view of) const;
   // Whether any text that shows contains `part`.
   bool reads(std::string_view part) const;
   void wait_for(std::string_view what, Millis limit = 15'000);

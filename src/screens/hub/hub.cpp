@@ -125,6 +125,7 @@ void Hub::show_settings() {
   hide_settings();
   settings_main_group_ = kit_.scene().add<SettingsOverlay>(game_, *this, borrowed_.settings);
   settings_main_group_->create();
+  headerToFront();
 }
 
 void Hub::hide_settings() {

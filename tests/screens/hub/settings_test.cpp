@@ -33,6 +33,7 @@ class Settings : public testing::Test {
 
 TEST_F(Settings, LanguageAndVolumeAreKeptAcrossARestart) {
   open();
+  EXPECT_TRUE(phone.in_front("header/bg.png", "settings/bg.png"));
   const auto close_button = phone.find("set_close.png");
   phone.tap("Eng");
   EXPECT_TRUE(close_button) << "the language in use rebuilds nothing";
@@ -40,6 +41,7 @@ TEST_F(Settings, LanguageAndVolumeAreKeptAcrossARestart) {
   phone.tap("Рус");
   for (const char* shown : {"Громкость", "ru/chat_default.png", "ru/settings.png"})
     EXPECT_THAT(phone.find_all(shown), SizeIs(1)) << shown;
+  EXPECT_TRUE(phone.in_front("header/bg.png", "settings/bg.png"));
   slide_to(0.99);
   phone.press_back();
   EXPECT_FALSE(phone.sees("Громкость"));

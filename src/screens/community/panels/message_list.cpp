@@ -26,7 +26,10 @@ MessageList::MessageList(Stage& stage, const ui::Game& game, const Handle<Messag
     : ListPanel(stage, game, {"have_no_privat_messages", 0.8}, message_text_size * game.kit.metrics.H),
       field_(field) {}
 
-void MessageList::open() try { Panel::open(); } catch (...) {
+void MessageList::open() try {
+  Panel::open();
+  game_.screens.hub->headerToFront();
+} catch (...) {
   errors_.report("show_message");
 }
 

@@ -116,6 +116,7 @@ TEST_F(Panels, PrivateMessagesAreCountedOnceAndMarkedRead) {
 
   bob.tap("not_active_message.png");
   EXPECT_TRUE(bob.sees("+3") && bob.sees("online.png"));
+  EXPECT_TRUE(bob.in_front("header/bg.png", "main/lining.png"));
   for (int visit = 0; visit < 2; ++visit) {
     bob.tap(name(ann));
     for (const char* text : {": one", ": two", ": три"})
