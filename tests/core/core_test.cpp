@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "app/services.h"
+#include "core/identity.h"
 #include "core/lib.h"
 #include "core/nick.h"
 #include "driver/phone.h"
+#include "engine/desktop/desktop_device.h"
+#include "engine/host/device.h"
 
 namespace quorin::test {
 namespace {
@@ -35,6 +38,15 @@ TEST(Nick, IsCutBetweenCharactersAndEscapes) {
   EXPECT_EQ(core::cut_nick("thirteen_byte%2Bx"), "thirteen_byte%2B");
   EXPECT_EQ(core::cut_nick("100%"), "100%");
   EXPECT_EQ(core::nick_from_email("no at sign"), "");
+}
+
+TEST(Identity, TellsThePlatformsApartByTheNamesTheyGive) {
+  using engine::desktop::platform_name;
+  const std::pair<std::string, const char*> platforms[] = {
+      {"iPhone OS", "apple"},           {"Android", "android"},          {"Mac OS X", "mac"},
+      {platform_name("Darwin"), "mac"}, {platform_name("Linux"), "win"}, {"", "win"}};
+  for (const auto& [name, code] : platforms)
+    EXPECT_EQ(core::Identity(engine::DeviceInfo{.platform_name = name}).DEVICE, code) << name;
 }
 
 TEST(Config, RefusesWhatItDoesNotKnow) {

@@ -8,6 +8,10 @@
 
 namespace quorin::engine::desktop {
 
+std::string platform_name(std::string_view kernel) {
+  return kernel == "Darwin" ? "Mac OS X" : std::string(kernel);
+}
+
 DeviceInfo DesktopDevice::info() const {
   utsname system{};
   uname(&system);
@@ -17,7 +21,7 @@ DeviceInfo DesktopDevice::info() const {
       .id = fmt::format("{:02x}", fmt::join(key.begin(), key.begin() + 16, "")),
       .name = system.nodename,
       .model = "Desktop",
-      .platform_name = system.sysname,
+      .platform_name = platform_name(system.sysname),
       .platform_version = system.release,
       .platform_build = system.version,
       .architecture = system.machine,

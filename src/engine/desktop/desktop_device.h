@@ -6,6 +6,9 @@
 
 namespace quorin::engine::desktop {
 
+// The operating system's name, from its kernel's: a Mac's kernel calls itself "Darwin".
+std::string platform_name(std::string_view kernel);
+
 class DesktopDevice : public Device {
  public:
   explicit DesktopDevice(const Window& window) : window_(window) {}
