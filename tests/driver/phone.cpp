@@ -32,6 +32,10 @@ bool is_named(const Node& node, std::string_view what) {
   return image && ("/" + image->path()).ends_with("/" + std::string(what));
 }
 
+std::string button_picture(const Phone& phone, ui::Answer button) {
+  return phone.services().languages.picture("popup", fmt::format("{}.png", static_cast<int>(button)));
+}
+
 }  // namespace
 
 std::string Display::name() const {
@@ -189,10 +193,23 @@ void Phone::finger(Phase phase, Point point) {
 }
 
 void Phone::answer(ui::Answer button) {
-  const std::string picture =
-      services().languages.picture("popup", fmt::format("{}.png", static_cast<int>(button)));
+  const std::string picture = button_picture(*this, button);
   wait_for(picture);
   tap(picture);
+}
+
+void Phone::answer_then_touch(const std::vector<Point>& path, ui::Answer button) {
+  const std::string picture = button_picture(*this, button);
+  wait_for(picture);
+  const Point pressed = find(picture)->screen_bounds().centre();
+  runtime_->handle(engine::FingerEvent{Phase::began, pressed});
+  runtime_->handle(engine::FingerEvent{Phase::ended, pressed});
+  for (std::size_t point = 0; point < path.size(); ++point) {
+    const Phase phase = point == 0 ? Phase::began : Phase::moved;
+    runtime_->handle(engine::FingerEvent{phase, path[point]});
+  }
+  runtime_->handle(engine::FingerEvent{Phase::ended, path.back()});
+  world.run(moment);
 }
 
 void Phone::type(std::size_t field, const std::string& text, bool submit) {

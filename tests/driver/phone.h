@@ -77,6 +77,9 @@ class Phone {
   void finger(engine::Phase phase, Point point);
   // Waits for a popup with that button, and presses it.
   void answer(ui::Answer button = ui::Answer::ok);
+  // The same, and then, before the frame is over, a finger goes down at the first point, along the others,
+  // and up at the last one: a touch that comes hard on the answer.
+  void answer_then_touch(const std::vector<Point>& path, ui::Answer button = ui::Answer::ok);
   // Taps the field, replaces its text, and presses Enter if `submit`.
   void type(std::size_t field, const std::string& text, bool submit = true);
   void press_back();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/listeners.h"
 #include "ui/screens/collection_screens.h"
 
 namespace quorin::collection {
@@ -92,7 +93,7 @@ void EditorTour::editor_tutorial_new_card() try {
 }
 
 void EditorTour::open_the_card() {
-  tiles().at(0).info.set_enabled(true);
+  ui::add_listeners(*editor_.cards, tiles().at(0).info);
   await({{Event::card_zoomed, &EditorTour::show_the_card}});
 }
 
@@ -118,7 +119,7 @@ void EditorTour::introduce_upgrade() {
 void EditorTour::press_plus() {
   const CardsTab::Tile& tile = tiles().at(0);
   arrow().point_at(tile.face->upgrade_button->screen_bounds(), left, tile.face->upgrade_button);
-  tile.plus.set_enabled(true);
+  ui::add_listeners(*editor_.cards, tile.plus);
   await({{Event::upgrade_page_opened, &EditorTour::introduce_upgrade_page}});
 }
 
@@ -167,7 +168,7 @@ void EditorTour::introduce_deck_editing() {
 }
 
 void EditorTour::change_the_deck() {
-  for (const CardsTab::Tile& tile : tiles()) tile.select.set_enabled(true);
+  for (const CardsTab::Tile& tile : tiles()) ui::add_listeners(*editor_.cards, tile.select);
   const ui::CardFace& second = *tiles()[1].face;
   arrow().point_at(second.screen_bounds(), down, second.image);
   await({{Event::deck_changed, &EditorTour::introduce_saving}});
@@ -234,7 +235,8 @@ void EditorTour::set_controls_enabled(bool enabled) {
   editor_.editor_buttons->set_enabled(enabled);
   editor_.edito_cards_buttons->set_enabled(enabled);
   for (const CardsTab::Tile& tile : tiles()) {
-    for (const Listener& listener : {tile.select, tile.info, tile.plus}) listener.set_enabled(enabled);
+    for (const Listener& listener : {tile.select, tile.info, tile.plus})
+      ui::set_listening(*editor_.cards, listener, enabled);
   }
 }
 

@@ -37,7 +37,7 @@ void TabRow::select(int tab) {
 }
 
 void TabRow::set_enabled(bool enabled) const {
-  for (const Tab& tab : tabs_) tab.listener.set_enabled(enabled);
+  for (int tab = 0; tab < std::ssize(tabs_); ++tab) set_enabled(tab, enabled);
 }
 
 }  // namespace quorin::collection

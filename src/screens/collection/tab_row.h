@@ -1,6 +1,7 @@
 // A row of tabs, of which one is active.
 #pragma once
 
+#include "ui/listeners.h"
 #include "ui/view.h"
 
 namespace quorin::collection {
@@ -22,7 +23,8 @@ class TabRow : public ui::View {
   int active() const { return active_; }
 
   Node& tab(int tab) const { return *at(tab).unit; }
-  void set_enabled(int tab, bool enabled) const { at(tab).listener.set_enabled(enabled); }
+  // A tab that is switched on answers from the next frame.
+  void set_enabled(int tab, bool enabled) const { ui::set_listening(*this, at(tab).listener, enabled); }
   void set_enabled(bool enabled) const;
 
  private:

@@ -29,7 +29,7 @@ void ShopScreen::show_tab(int tab) {
 }
 
 void ShopScreen::set_locked(bool locked) {
-  for (const Listener& tile : all_cards_listeners_) tile.set_enabled(!locked);
+  for (const Listener& tile : all_cards_listeners_) ui::set_listening(*this, tile, !locked);
   for (const Tab tab : {magic_tab, money_tab}) shop_buttons_->set_enabled(tab, !locked);
   shop_cards_buttons_->set_enabled(!locked);
 }

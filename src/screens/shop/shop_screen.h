@@ -7,6 +7,7 @@
 #include "screens/collection/paged_grid.h"
 #include "screens/collection/tabbed_screen.h"
 #include "screens/collection/zoomed_card.h"
+#include "ui/listeners.h"
 
 namespace quorin::shop {
 
@@ -23,7 +24,8 @@ class ShopScreen : public collection::TabbedScreen {
 
   // For the tour. A locked shop answers only to its cards tab, its close button and a swipe.
   void set_locked(bool locked);
-  void set_first_card_enabled(bool enabled) { all_cards_listeners_.at(0).set_enabled(enabled); }
+  // Controls that are unlocked answer from the next frame.
+  void set_first_card_enabled(bool enabled) { ui::set_listening(*this, all_cards_listeners_.at(0), enabled); }
   Node& tab(Tab tab) const { return shop_buttons_->tab(tab); }
   Node& tab(SubTab tab) const { return shop_cards_buttons_->tab(tab); }
   collection::PagedGrid& all_cards() const { return *all_cards_; }

@@ -45,7 +45,12 @@ TEST_F(EditorTour, OnlyTheControlItPointsAtAnswers) {
   tap_card(2);
   EXPECT_EQ(phone.user().editor, phone.user().temp_editor);
 
-  play({tabs_and_card.begin() + 8, tabs_and_card.end() - 1});
+  // The info button answers from the frame after the step that offers it.
+  play({tabs_and_card.begin() + 8, tabs_and_card.begin() + 9});
+  phone.answer_then_touch({faces().at(0)->info_btn->screen_bounds().centre()});
+  EXPECT_FALSE(editor().state.editor_zoom_in_card);
+
+  play({tabs_and_card.begin() + 10, tabs_and_card.end() - 1});
   EXPECT_FALSE(phone.sees("sell.png"));
 }
 

@@ -56,6 +56,16 @@ TEST_F(ShopTour, CanBeLeftWhereverItWaitsAndIsOfferedAgain) {
   phone.wait_for("ex_service_text.png");
 }
 
+TEST_F(ShopTour, TheFirstCardAnswersFromTheFrameAfterTheStepThatOffersIt) {
+  phone.log_in_as_newcomer();
+  begin_tour(phone);
+  take_steps(phone, "now_tap_on_first_card_on_first_page_see_card_info");
+  phone.answer_then_touch({phone.find("swordsman.png")->screen_bounds().centre()});
+  EXPECT_FALSE(phone.sees(phone.text("tutorial", "this_level_of_card")));
+  phone.tap("swordsman.png");
+  EXPECT_TRUE(phone.sees(phone.text("tutorial", "this_level_of_card")));
+}
+
 TEST_F(ShopTour, ARefusedPurchaseSkipsTheCongratulation) {
   phone.log_in_as_newcomer();
   world.change_account(phone.user().user_id, [](server::Account& account) { account.silver = 0; });

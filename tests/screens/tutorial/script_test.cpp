@@ -41,7 +41,12 @@ class TutorialScript : public Lesson {
 
 TEST_F(TutorialScript, OnlyTheCardThatAStepOffersIsPlayedAndOnlyWhereItBelongs) {
   pupil.press_play();
-  pupil.go_to(Step::turret_card);
+  pupil.go_to(Step::hand);
+  // The card answers from the frame after the step that offers it.
+  phone.answer_then_touch({pupil.card(turret_card), pupil.spot(1)});
+  EXPECT_EQ(state(turret_card), State::at_home);
+  EXPECT_FALSE(pupil.is_told("build_turret"));
+  pupil.step = Step::turret_card;
   phone.drag(pupil.card(swordsman_card), pupil.on_road());
   phone.drag(pupil.card(turret_card), {0.5 * W, 0.1 * H});
   EXPECT_EQ(state(swordsman_card), State::at_home);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "screens/battle/scene/battlefield.h"
+#include "ui/listeners.h"
 
 namespace quorin::battle {
 
@@ -16,8 +17,8 @@ class DraggedCard : public ui::View {
   };
 
   State state() const { return state_; }
-  // A locked card lets touches through.
-  void set_locked(bool locked) const { finger_.set_enabled(!locked); }
+  // A locked card lets touches through. One that is unlocked answers from the next frame.
+  void set_locked(bool locked) const { ui::set_listening(*this, finger_, !locked); }
 
   // The card moves there at once, unless it is held or waits.
   void set_home(Point centre);
