@@ -53,19 +53,22 @@ void ShopScreen::shop_take_all() try {
   errors_.report("shop_take_all");
 }
 
+// A card of no deck (deck 0) stands before the busters. The list of decks takes none: its pages would lie
+// where the deck buttons are.
 void ShopScreen::create_shop_cards() try {
   all_cards_ = add_grid(*shop_sub_fields_);
   for (const auto& deck : catalogue_.decks_array) deck_cards_[deck.id] = add_grid(*shop_sub_fields_);
+  busters_ = add_grid(*shop_sub_fields_);
   for (const auto& card : catalogue_.cards_array.cards) {
     all_cards_listeners_.push_back(add_card(*all_cards_, card));
     if (deck_cards_.contains(card.deck_id)) add_card(*deck_cards_[card.deck_id], card);
+    if (card.deck_id == 0) add_card(*busters_, card);
   }
 } catch (...) {
   errors_.report("create_shop_cards");
 }
 
 void ShopScreen::draw_busters() try {
-  busters_ = add_grid(*shop_sub_fields_);
   for (const auto& buster : catalogue_.buster)
     open_on_pick(*busters_->add_tile(fmt::format("images/game/editor/buster/{}.png", buster.buster_id)),
                  buster);

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "screens/shop/shopper.h"
 
 namespace quorin::test {
@@ -62,6 +64,40 @@ TEST_F(Shopping, ListsKeepTheirPageWhileADeckIsLookedAt) {
   EXPECT_TRUE(phone.sees("decks/crown.png") && !phone.sees("goblin.png"));
   phone.tap("all_not_active.png");
   EXPECT_TRUE(phone.on_screen("evil_eye.png") && !phone.on_screen("swordsman.png"));
+}
+
+// The game's own art holds no card of deck 0, so the test lends a swordsman of deck 1 to it while it runs.
+class PicturesOfNoDeck {
+ public:
+  explicit PicturesOfNoDeck(const engine::Folder& art) : art_(art) {
+    for (const auto& [folder, file] : lent) {
+      art.make_folder(folder + "/0" + file.substr(0, file.rfind('/')));
+      art.write(folder + "/0" + file, art.read(folder + "/1" + file).value());
+    }
+  }
+  ~PicturesOfNoDeck() {
+    for (const auto& [folder, file] : lent) std::filesystem::remove_all(art_.locate(folder + "/0"));
+  }
+
+ private:
+  inline static const std::pair<std::string, std::string> lent[] = {
+      {"images/game/editor/cards", "/swordsman.png"}, {"images/game/editor/levels_images", "/1/1.png"}};
+  const engine::Folder& art_;
+};
+
+TEST_F(Shopping, ACardOfNoDeckStandsBeforeTheBustersButNotOverTheDecks) {
+  const PicturesOfNoDeck pictures(phone.host.files.resources);
+  phone.log_in();
+  phone.user().shop.cards_array.cards.at(0).deck_id = 0;
+  phone.open_shop();
+  phone.tap("buster_not_active.png");
+  EXPECT_LT(phone.find("swordsman.png")->screen_bounds().left(),
+            phone.find("editor/buster/1.png")->screen_bounds().left());
+  phone.screenshot("shop_busters_with_a_card_of_none");
+  phone.tap("decks_not_active.png");
+  EXPECT_FALSE(phone.sees("swordsman.png"));
+  phone.tap("decks/wilds.png");
+  EXPECT_TRUE(phone.on_screen("goblin.png") && !phone.sees("swordsman.png"));
 }
 
 TEST_F(Shopping, TooLittleSilverLeadsToTheExchangeAndTooLittleGoldToThePacks) {
