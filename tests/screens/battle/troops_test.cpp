@@ -257,6 +257,7 @@ TEST_F(Troops, ARecordThatMakesNoSenseIsReportedAndMakesNoUnit) {
     faults[fault](turret);
     phone.feed(reply::DoTouchCreateWarrior{warrior, now()});
     phone.feed(reply::DoTouchCreateTurret{{true, 1, turret}, now()});
+    world.frame();  // A due birth comes at the next frame.
     EXPECT_EQ(phone.take_errors().size(), 2) << "fault " << fault;
   }
   phone.feed(reply::DoTouchCreateWarrior{unit(archer, 2000, 1, 5000), now()});
