@@ -137,26 +137,45 @@ Handle<engine::ScrollView> GameDesignClass::create_newTableView(const ListRecord
   return {};
 }
 
-void GameDesignClass::create_blue_interface(const std::string& title_txt) try {
+void GameDesignClass::create_blue_interface(const std::string& title_txt, Action on_close) {
   const core::Metrics& m = kit_.metrics;
   create_group({.y = m.header_bg_height});
   bg_not_toch();
 
-  background = create_blue_fon({.x = W / 2, .y = (H - m.header_bg_height) / 2});
-  background->stretch(0.98 * W, H - 1.2 * m.header_bg_height);
-  const Rect window = background->bounds();
+  // Laid out by the screen's measures, not by the pictures, any of which may be missing.
+  const Rect window =
+      Rect::around({W / 2, (H - m.header_bg_height) / 2}, {0.98 * W, H - 1.2 * m.header_bg_height});
+  background = create_blue_fon({.x = window.centre().x, .y = window.centre().y});
+  if (background) background->stretch(window.width, window.height);
 
-  close_button = create_close_button_cross();
-  close_button->fit_width(0.08 * H);
-  const Size cross = close_button->bounds().size();
-  close_button->move_to(window.right() - 0.8 * cross.width, window.top() + 0.8 * cross.height);
+  add_close_control(window, std::move(on_close));
+  const Rect cross = close_control ? close_control->bounds() : Rect{};
 
-  line = create_horizontal_line_type1({.x = W / 2, .y = close_button->y() + 0.75 * cross.height});
-  line->stretch(0.96 * window.width, line->height());
+  line = create_horizontal_line_type1({.x = W / 2, .y = cross.centre().y + 0.75 * cross.height});
+  if (line) line->stretch(0.96 * window.width, line->height());
 
   title = create_title({.txt = title_txt, .txt_size = 1.2 * m.header_text_size});
-  title->place(Anchor::left, window.left() + 2 * m.header_step, close_button->y());
-  title->limit(close_button->bounds().left() - title->x());
+  if (title) {
+    title->place(Anchor::left, window.left() + 2 * m.header_step, cross.centre().y);
+    title->limit(cross.left() - title->x());
+  }
+}
+
+void GameDesignClass::add_close_control(const Rect& window, Action on_close) try {
+  const double width = 0.08 * H;
+  close_button = create_close_button_cross();
+  if (close_button) {
+    close_button->fit_width(width);
+    close_button->on_click(on_close);
+    close_control = close_button;
+  } else {
+    auto stand_in = (unit ? *unit : *this).add_text("X", width);
+    stand_in->on_release(on_close);
+    close_control = stand_in;
+  }
+  const Size size = close_control->bounds().size();
+  close_control->move_to(window.right() - 0.8 * size.width, window.top() + 0.8 * size.height);
+  kit_.back_key.push(close_control);
 } catch (...) {
   errors_.report("GameDesignClass:create_blue_interface");
 }

@@ -73,19 +73,23 @@ class GameDesignClass : public View {
   Input create_input(const InputRecord& record, core::ServerLink& link);
   Handle<engine::ScrollView> create_newTableView(const ListRecord& record);
 
-  // Fills the five handles below. The screen gives the cross its listener and its back-key entry.
-  void create_blue_interface(const std::string& title_txt);
+  // Fills the handles below, and gives the back key and the cross `on_close`. Each part is built on its own,
+  // so that whatever fails, the window can still be closed.
+  void create_blue_interface(const std::string& title_txt, Action on_close);
 
   Handle<Group> unit;  // In the blue window it begins just below the top bar.
   Handle<Image> background;
   Handle<Button> close_button;
   Handle<Image> line;
   Handle<Text> title;
+  // The cross, or what stands in for it when its picture is missing.
+  Handle<Node> close_control;
 
  private:
   template <class Make>
   auto build(const char* method, const Placement& at, Anchor anchor, Make make);
   Rect below_line() const;
+  void add_close_control(const Rect& window, Action on_close);
 
   Handle<Group> last_group_;
 };

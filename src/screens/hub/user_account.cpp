@@ -15,9 +15,7 @@ constexpr double text_scale = 1.2;  // Of the top bar's text size.
 }  // namespace
 
 void UserAccountClass::create_account_stage() try {
-  create_blue_interface(languages_("settings", "create_acc"));
-  close_button->on_click([this] { close(); });
-  kit_.back_key.push(close_button);
+  create_blue_interface(languages_("settings", "create_acc"), [this] { close(); });
 
   add_row(loginField_, 0, "login", {.keyboard = engine::KeyboardType::email});
   add_row(nickField_, 1, "nick", {});

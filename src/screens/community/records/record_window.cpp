@@ -5,9 +5,7 @@
 namespace quorin::community {
 
 void RecordWindow::create_window(const std::string& caption) {
-  create_blue_interface(caption);
-  close_button->on_click([this] { close(); });
-  kit_.back_key.push(close_button);
+  create_blue_interface(caption, [this] { close(); });
 }
 
 Handle<Image> RecordWindow::add_separator(double y) {

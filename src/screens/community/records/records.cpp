@@ -56,7 +56,7 @@ void Records::showUserInfo_response(const reply::ShowUserInfoResponse& reply) tr
     kit_.popups.notice("error", "server_error");
   } else if (auto& card = profiles_[reply.profile.user_id]) {
     card->to_front();
-    kit_.back_key.push(card->close_button);
+    kit_.back_key.push(card->close_control);
   } else {
     card = kit_.scene().add<UserProfileClass>(game_);
     card->create_profile(reply);

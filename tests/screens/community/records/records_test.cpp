@@ -258,6 +258,35 @@ TEST_F(Records, HostileNamesStayInsideTheirRows) {
   ann.screenshot("profile_hostile");
 }
 
+// A blue window is closed by its cross, or by what stands in for it, and by the back key, whatever part of it
+// could not be built.
+class BrokenWindow : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, BrokenWindow,
+                         testing::Values("images/menu/blue_fon.png", "images/game/settings/set_close.png"));
+
+TEST_P(BrokenWindow, CanStillBeClosed) {
+  const AssetsWithout resources({GetParam()});
+  World world;
+  Phone ann(world, {}, {}, resources.root());
+  ann.log_in();
+  const std::string close = GetParam().ends_with(cross) ? "X" : cross;
+  for (const char* opener : {"history.png", "registration.png"}) {
+    for (const bool by_back_key : {true, false}) {
+      SCOPED_TRACE(std::string(opener) + (by_back_key ? " closed by the back key" : " closed by a tap"));
+      ann.tap(opener);
+      world.run(400);
+      // Which also tells that the window before left nothing over the hub.
+      EXPECT_THAT(ann.take_errors(), testing::Contains(testing::StartsWith("GameDesignClass:create_")));
+      if (by_back_key) ann.press_back();
+      else ann.tap(close);
+      EXPECT_FALSE(ann.sees(close));
+    }
+  }
+  ann.press_back();
+  EXPECT_TRUE(ann.sees("Exit Game"));
+  ann.answer(ui::Answer::no);
+}
+
 TEST(RecordsDebugBuild, TheSearchHasARectangleThatSendsATestName) {
   World world;
   Phone phone(world, {}, {"_DEBUG=true"});
