@@ -178,13 +178,15 @@ void Downloader::advance_bar() {
 }
 
 // Without the marker, the next start asks again for what is still missing.
-void Downloader::complete() try {
+void Downloader::complete() {
   if (hash_changed_) save_hash();
-  if (!gave_up_) {
-    files_.caches.write(marker, "");
-    status_->set_text("Created file");
-  }
+  if (!gave_up_) write_marker();
   leave();
+}
+
+void Downloader::write_marker() const try {
+  files_.caches.write(marker, "");
+  status_->set_text("Created file");
 } catch (...) {
   core::print_r(kit_.runtime.host, engine::current_error());
 }

@@ -33,6 +33,7 @@ class Downloader : public ui::View {
   void fetch_ended(Picture picture, bool saved);
   void advance_bar();
   void complete();
+  void write_marker() const;
   void save_hash() const;
   void leave();
 

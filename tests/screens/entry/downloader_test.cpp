@@ -109,11 +109,13 @@ TEST_F(Download, GivesAPictureThreeTriesAndAsksOnlyForItAtTheNextStart) {
   EXPECT_TRUE(files.caches.exists("images/foldersOK"));
 }
 
-TEST_F(Download, EndsAtTheStartScreenEvenIfItsRecordCannotBeSaved) {
+TEST_F(Download, EndsAtTheStartScreenEvenIfItsRecordOrItsMarkerCannotBeSaved) {
   phone.wait_for("image_download/menu_bg.png");
   files.documents.remove("hash");
   std::filesystem::create_directory(files.documents.locate("hash"));
+  std::filesystem::create_directory(files.caches.locate("images/foldersOK"));
   serve_until_start_screen();
+  EXPECT_FALSE(phone.sees("loader_85.png"));
   EXPECT_THAT(phone.take_errors(), ElementsAre("Downloader:save_hash"));
 }
 
