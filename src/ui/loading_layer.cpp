@@ -6,6 +6,10 @@
 namespace quorin::ui {
 
 void LoadingLayer::loading() {
+  if (loading_group_) {
+    loading_group_->to_front();
+    return;
+  }
   constexpr int frames = 12;
   const Rect& screen = kit_.metrics.screen;
   loading_group_ = kit_.scene().add_group();

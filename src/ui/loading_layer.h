@@ -11,8 +11,8 @@ class LoadingLayer {
  public:
   explicit LoadingLayer(Kit& kit) : kit_(kit) {}
 
+  // One layer at most: a second call keeps the first, so that one hide always frees the screen.
   void loading();
-  // Only the layer shown last.
   void hide_loading() const;
 
  private:
