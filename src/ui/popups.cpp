@@ -1,15 +1,27 @@
 #include "ui/popups.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ui/view.h"
 
 namespace quorin::ui {
 namespace {
 
-constexpr Color dimming{24, 24, 28};
+constexpr Color dimming{50, 50, 50};
+constexpr Color stand_in_color{24, 47, 69};
+
+std::vector<Answer> answers_of(const Popup& popup) {
+  std::vector<Answer> answers;
+  for (const auto& button : popup.buttons) answers.push_back(button.file);
+  return answers;
+}
 
 }  // namespace
 
 Handle<Group> Popups::pop_up_menu(const Popup& popup) {
+  std::erase_if(shown_, [](const Shown& shown) { return !shown.layer; });
+  if (auto open = already_open(popup)) return open;
   kit_.sounds.play(kit_.sounds.popup_alert);
   kit_.back_key.android_key_flag = true;
   kit_.fields.make_textField_not_visible();
@@ -17,10 +29,21 @@ Handle<Group> Popups::pop_up_menu(const Popup& popup) {
   const Rect& screen = kit_.metrics.screen;
   pop_up_box = kit_.scene().add_group();
   pop_up_box->add_rect(screen, dimming)->set_alpha(popup.bg_alpha).swallow_touches();
+  shown_.push_back({pop_up_box, popup.info, popup.question, answers_of(popup)});
+  if (popup.owner) {
+    pop_up_box->each_frame([this, layer = pop_up_box, owner = popup.owner] {
+      if (!owner) close(layer);
+    });
+  }
 
   const Size size{0.6 * screen.width, 0.5 * screen.height};
   auto box = pop_up_box->add_group();
-  box->add_image("image_download/popup/bg_pop_up.png", {0, 0, size.width, size.height});
+  try {
+    box->add_image("image_download/popup/bg_pop_up.png", {0, 0, size.width, size.height});
+  } catch (...) {
+    kit_.errors.report("pop_up_menu");
+    box->add_rect({0, 0, size.width, size.height}, stand_in_color, 12);
+  }
   add_texts(*box, size, popup);
   add_buttons(pop_up_box, *box, size, popup);
   box->place(Anchor::centre, screen.centre());
@@ -34,9 +57,25 @@ Handle<Group> Popups::notice(std::string_view title, std::string_view message, A
 
 void Popups::close(const Handle<Group>& popup) {
   if (!popup) return;
-  kit_.fields.make_textField_visible();
   popup->remove();
+  if (open() > 0) return;
+  kit_.fields.make_textField_visible();
   kit_.back_key.android_key_flag = false;
+}
+
+std::size_t Popups::open() const {
+  return static_cast<std::size_t>(
+      std::ranges::count_if(shown_, [](const Shown& shown) { return static_cast<bool>(shown.layer); }));
+}
+
+// Sixty equal complaints of the server are read once.
+Handle<Group> Popups::already_open(const Popup& popup) const {
+  if (std::ranges::any_of(popup.buttons, [](const PopupButton& button) { return bool(button.func); }))
+    return {};
+  const auto same = std::ranges::find_if(shown_, [&](const Shown& shown) {
+    return shown.info == popup.info && shown.question == popup.question && shown.answers == answers_of(popup);
+  });
+  return same == shown_.end() ? Handle<Group>{} : same->layer;
 }
 
 void Popups::add_texts(Group& box, Size size, const Popup& popup) const {
@@ -44,27 +83,59 @@ void Popups::add_texts(Group& box, Size size, const Popup& popup) const {
   const Rect band{0.02 * w, 0.02 * w, 0.96 * w, 0.99 * h / 5};
   box.add_text(popup.info, 0.7 * band.height)->limit(0.92 * band.width).move_to(band.centre());
 
+  // Both are measured from the box's left edge, not from the area's.
   const Rect area{0.02 * w, h / 5, 0.96 * w, h / 2};
-  auto message = box.add_text(popup.question, 0.4 * band.height);
-  if (message->width() > 0.8 * area.width) message->wrap(0.9 * area.width, Text::Align::centre);
-  message->limit(area.width, 0.9 * area.height).move_to(area.centre());
+  const double message_size = 0.4 * band.height;
+  auto message = box.add_text(popup.question, message_size);
+  const double one_line = message->width();
+  if (one_line <= 0.8 * area.width) {
+    message->move_to(area.width / 2, area.top() + area.height / 2);
+    return;
+  }
+  const double text_height = std::ceil(one_line / (0.8 * area.width)) * message_size;
+  // A message too long for the area is made smaller rather than run over the title or the buttons.
+  const double top = std::max(area.top(), area.top() + (area.height - text_height) / 2);
+  message->wrap(0.9 * area.width, Text::Align::centre)
+      .limit(0.9 * area.width, std::min(1.2 * text_height, area.bottom() - top))
+      .place(Anchor::top_left, 0.06 * area.width, top);
 }
 
 void Popups::add_buttons(const Handle<Group>& layer, Group& box, Size size, const Popup& popup) {
   const double column = size.width / static_cast<double>(popup.buttons.size());
   double x = column / 2;
   for (const auto& [answer, func] : popup.buttons) {
-    auto button = add_button(
-        box, kit_.languages.picture("image_download/popup", std::to_string(static_cast<int>(answer))));
-    button->fit_width(0.3 * size.width);
-    button->move_to(x, 0.8 * size.height + 0.2 * button->height());
-    button->on_click([this, layer, action = func] {
+    const auto press = [this, layer, action = func] {
       kit_.sounds.play(kit_.sounds.popup_cancel);
       close(layer);
       if (action) action();
-    });
+    };
+    Handle<Node> button;
+    try {
+      auto picture = add_button(
+          box, kit_.languages.picture("image_download/popup", std::to_string(static_cast<int>(answer))));
+      picture->on_click(press);
+      button = picture;
+    } catch (...) {
+      kit_.errors.report("pop_up_menu");
+      button = add_stand_in(box, answer, 0.3 * size.width);
+      button->on_release(press);
+    }
+    button->fit_width(0.3 * size.width);
+    button->move_to(x, 0.8 * size.height + 0.2 * button->height());
     x += column;
   }
+}
+
+// A button whose picture is missing still shows its word, so that no popup is left without a way out.
+Handle<Node> Popups::add_stand_in(Group& box, Answer answer, double width) const {
+  auto button = box.add_group();
+  const Size size{width, width / 3};
+  button->add_rect(Rect::around({}, size), stand_in_color.towards(Color::white, 0.2), 8);
+  button
+      ->add_text(kit_.languages("popup", "answer_" + std::to_string(static_cast<int>(answer))),
+                 0.6 * size.height)
+      ->limit(0.9 * size.width);
+  return button;
 }
 
 }  // namespace quorin::ui

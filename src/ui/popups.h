@@ -26,6 +26,8 @@ struct Popup {
   std::string question;
   std::vector<PopupButton> buttons{{Answer::ok}};
   double bg_alpha = 0.5;
+  // A question about a screen closes unanswered when that screen goes, so that no dead button is left.
+  Handle<Node> owner;
 };
 
 class Popups {
@@ -33,6 +35,7 @@ class Popups {
   explicit Popups(Kit& kit) : kit_(kit) {}
 
   // Opens it above everything. An action that uses a screen must make sure that the screen is still there.
+  // A notice without actions that is already open is not opened again: that one is returned.
   Handle<Group> pop_up_menu(const Popup& popup);
   // With one OK button, and the texts under these keys of the section "popup".
   Handle<Group> notice(std::string_view title, std::string_view message, Action on_ok = {});
@@ -40,14 +43,27 @@ class Popups {
   // Takes a popup away unanswered, if it is still open.
   void close(const Handle<Group>& popup);
 
+  // The back key and the text fields come back only when the last one has closed.
+  std::size_t open() const;
+
   // The popup opened last; false once it has closed.
   Handle<Group> pop_up_box;
 
  private:
+  struct Shown {
+    Handle<Group> layer;
+    std::string info;
+    std::string question;
+    std::vector<Answer> answers;
+  };
+
+  Handle<Group> already_open(const Popup& popup) const;
   void add_texts(Group& box, Size size, const Popup& popup) const;
   void add_buttons(const Handle<Group>& layer, Group& box, Size size, const Popup& popup);
+  Handle<Node> add_stand_in(Group& box, Answer answer, double width) const;
 
   Kit& kit_;
+  std::vector<Shown> shown_;
 };
 
 }  // namespace quorin::ui

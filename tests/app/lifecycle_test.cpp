@@ -4,6 +4,7 @@
 #include "app/services.h"
 #include "app/session.h"
 #include "driver/phone.h"
+#include "protocol/frame.h"
 #include "protocol/link.h"
 
 namespace quorin::test {
@@ -132,9 +133,12 @@ TEST_F(Lifecycle, AConnectionLostInAReenteredBattleIsNoticed) {
 
 TEST_F(Lifecycle, TheServersNotices) {
   phone.log_in();
-  phone.feed(reply::ServerError{});
+  for (int push = 0; push < 60; ++push)
+    phone.wire.inject(protocol::frame(R"({"s":1,"f":"server_error","p":{}})"));
+  world.run(10'000);
   EXPECT_TRUE(asked("server_error"));
   phone.answer();
+  EXPECT_FALSE(asked("server_error")) << "sixty complaints are read once";
 
   phone.feed(reply::SocketDestroy{});
   EXPECT_FALSE(phone.services().link.ip);

@@ -46,6 +46,80 @@ TEST_F(Ui, PopupsStackAndEachRunsItsOwnAction) {
   EXPECT_EQ(phone.host.audio.count("alert_2.mp3"), 2);
 }
 
+TEST_F(Ui, TheBackKeyAndTheTextFieldsWaitForTheLastPopupToClose) {
+  const auto field = scene.add_group();
+  kit.fields.enrol(field);
+  kit.popups.pop_up_menu({"Lower", "?", {{Answer::yes}, {Answer::no}}});
+  kit.popups.pop_up_menu({"Upper", "!"});
+  phone.answer(Answer::ok);
+  EXPECT_FALSE(field->visible());
+  phone.press_back();
+  EXPECT_FALSE(phone.sees("Exit Game"));
+
+  phone.answer(Answer::no);
+  EXPECT_TRUE(field->visible());
+  phone.press_back();
+  EXPECT_TRUE(phone.sees("Exit Game"));
+}
+
+TEST_F(Ui, AnUnansweredNoticeIsNotStackedOnItself) {
+  for (int again = 0; again < 3; ++again) kit.popups.notice("error", "server_error");
+  kit.popups.notice("error", "server_error", [] {});
+  EXPECT_EQ(phone.find_all("5.png").size(), 2U) << "one with an action of its own is still shown";
+  EXPECT_EQ(phone.host.audio.count("alert_2.mp3"), 2);
+  phone.answer();
+  phone.answer();
+  EXPECT_EQ(scene.size(), 0U);
+  kit.popups.notice("error", "server_error");
+  EXPECT_TRUE(phone.sees("5.png")) << "a notice that was read may come again";
+}
+
+TEST_F(Ui, APopupMessageStandsWhereItsMeasuresPutIt) {
+  kit.popups.pop_up_menu({"Title", "A short line", {{Answer::ok}}, 1});
+  const Rect box = phone.find("bg_pop_up.png")->screen_bounds();
+  const auto [w, h] = box.size();
+  const Point line = phone.find("A short line")->screen_bounds().centre();
+  EXPECT_THAT((std::vector{line.x, line.y}),
+              testing::Pointwise(DoubleNear(0.5), std::vector{box.left() + 0.48 * w, box.top() + 0.45 * h}));
+  EXPECT_EQ(phone.host.read_frame(phone.runtime().stage).at(5, 5), (Color{50, 50, 50}));
+  phone.answer();
+
+  const std::string wrapped = "Many words " + std::string(60, 'w') + " and a few more words";
+  kit.popups.pop_up_menu({"Title", wrapped});
+  const Rect block = phone.find(wrapped)->screen_bounds();
+  EXPECT_NEAR(block.left(), box.left() + 0.06 * 0.96 * w, 0.5);
+  EXPECT_NEAR(block.width, 0.9 * 0.96 * w, 0.5);
+  EXPECT_GT(dynamic_cast<const Text&>(*phone.find(wrapped)).line_count(), 1U);
+}
+
+TEST_F(Ui, OneHideFreesTheScreenHoweverOftenItWasVeiled) {
+  bool tapped = false;
+  scene.add_rect(kit.metrics.screen, Color::white)->on_release([&] { tapped = true; });
+  kit.loading_layer.loading();
+  kit.loading_layer.loading();
+  kit.loading_layer.hide_loading();
+  EXPECT_FALSE(phone.sees("loader_85.png"));
+  phone.tap({500, 250});
+  EXPECT_TRUE(tapped);
+}
+
+TEST(PopupWithoutItsPictures, StillOffersItsButtonsAndFreesTheBackKey) {
+  const ResourcesWithout resources({"image_download/popup/bg_pop_up.png", "image_download/popup/en/5.png"});
+  World world;
+  Phone phone(world, {1000, 500}, {}, resources.root());
+  phone.wait_for_start_screen();
+  bool done = false;
+  phone.session().kit.popups.notice("error", "server_error", [&] { done = true; });
+  EXPECT_THAT(phone.take_errors(), ElementsAre("pop_up_menu", "pop_up_menu"));
+  EXPECT_TRUE(phone.reads(phone.text("popup", "server_error")));
+  phone.screenshot("popup_stand_ins");
+  phone.tap(phone.text("popup", "answer_5"));
+  EXPECT_TRUE(done);
+  phone.press_back();
+  EXPECT_TRUE(phone.sees("Exit Game"));
+  EXPECT_THAT(phone.take_errors(), ElementsAre("pop_up_menu")) << "its buttons have their pictures";
+}
+
 TEST_F(Ui, ThePagerTurnsForAQuickSwipeOrHalfAPageAndNeverPastItsEnds) {
   auto pager = scene.add<ui::Pager>(kit, kit.metrics.screen);
   for (int page = 0; page < 3; ++page) pager->add_page();
@@ -130,7 +204,7 @@ TEST_F(Ui, TheProgressBarShowsItsFractionAndNothingBesideItself) {
 
 TEST_F(Ui, AWindowGoesOnAfterAMissingPictureAndTakesEverythingAlongWhenItCloses) {
   auto window = scene.add<ui::GameDesignClass>(kit);
-  window->create_blue_interface("");
+  window->create_blue_interface("", [window] { window->delete_self(); });
   EXPECT_FALSE(window->create_image("images/nowhere.png"));
   EXPECT_THAT(phone.take_errors(), ElementsAre("GameDesignClass:create_image"));
   window->create_newTableView({.frame = {0, 100, 1000, 300}})
@@ -138,8 +212,6 @@ TEST_F(Ui, AWindowGoesOnAfterAMissingPictureAndTakesEverythingAlongWhenItCloses)
       .add_text("row", 20)
       ->move_to(500, 50);
   window->create_input({.at = {.x = 500, .y = 300}}, phone.session().game.link);
-  window->close_button->on_click([window] { window->delete_self(); });
-  kit.back_key.push(window->close_button);
 
   EXPECT_TRUE(phone.sees("Title") && phone.sees("row"));
   const Rect frame = window->background->screen_bounds();

@@ -86,12 +86,14 @@ void Shop::buy_buster_response(const reply::BuyBusterResponse& response) {
   }
 }
 
+// Both questions go with the shop, which the end of its tour closes before they may have been answered.
 void Shop::no_money(const reply::NoMoney& refusal) {
   if (refusal.gold > 0) {
     kit_.popups.pop_up_menu(
-        {kit_.languages("popup", "attention"),
-         kit_.languages("popup", "you_have_some_gold"),
-         {{Answer::yes, [this] { show_money_tab(); }}, {Answer::no, [this] { info_exch(); }}}});
+        {.info = kit_.languages("popup", "attention"),
+         .question = kit_.languages("popup", "you_have_some_gold"),
+         .buttons = {{Answer::yes, [this] { show_money_tab(); }}, {Answer::no, [this] { info_exch(); }}},
+         .owner = shop_main_group_});
   } else {
     info_exch();
   }
@@ -99,9 +101,10 @@ void Shop::no_money(const reply::NoMoney& refusal) {
 }
 
 void Shop::info_exch() {
-  kit_.popups.pop_up_menu({kit_.languages("popup", "not_enough_money"),
-                           kit_.languages("popup", "refill_account"),
-                           {{Answer::yes, [this] { show_refil_popup(); }}, {Answer::no}}});
+  kit_.popups.pop_up_menu({.info = kit_.languages("popup", "not_enough_money"),
+                           .question = kit_.languages("popup", "refill_account"),
+                           .buttons = {{Answer::yes, [this] { show_refil_popup(); }}, {Answer::no}},
+                           .owner = shop_main_group_});
 }
 
 void Shop::exchange_money() try { link_.send_request_to_server(request::ExchGold{}); } catch (...) {

@@ -9,15 +9,8 @@ void Narrator::say(std::string_view title, std::string_view text, Action on_ok) 
        ui::undimmed});
 }
 
-// A popup that closes frees the back key, which must stay blocked for the ones beneath it.
-void Narrator::ask(ui::Popup popup) {
-  for (ui::PopupButton& button : popup.buttons) {
-    button.func = [this, answer = std::move(button.func)] {
-      std::erase_if(open_, [](const auto& other) { return !other; });
-      kit_.back_key.android_key_flag = !open_.empty();
-      if (answer) answer();
-    };
-  }
+void Narrator::ask(const ui::Popup& popup) {
+  std::erase_if(open_, [](const auto& other) { return !other; });
   open_.push_back(kit_.popups.pop_up_menu(popup));
 }
 

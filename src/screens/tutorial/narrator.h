@@ -11,7 +11,7 @@ class Narrator {
 
   // The texts under these keys of the section "popup", over an undimmed battle.
   void say(std::string_view title, std::string_view text, Action on_ok = {});
-  void ask(ui::Popup popup);
+  void ask(const ui::Popup& popup);
   // Closes whatever is still open, so that no answer reaches a battle that is gone.
   void fall_silent();
 

@@ -323,6 +323,12 @@ TEST_P(EntryScreens, Open) {
   phone.screenshot("logo");
   phone.wait_for_start_screen();
   phone.screenshot("start");
+  phone.press_back();
+  phone.screenshot("question");
+  phone.answer(ui::Answer::no);
+  phone.session().kit.popups.notice("connection_error", "connection_faild_all");
+  phone.screenshot("wrapped_notice");
+  phone.answer();
   phone.tap("login.png");
   phone.type(0, "ann@example.org");
   phone.type(1, "secret");

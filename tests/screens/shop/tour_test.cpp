@@ -66,12 +66,23 @@ TEST_F(ShopTour, TheFirstCardAnswersFromTheFrameAfterTheStepThatOffersIt) {
   EXPECT_TRUE(phone.sees(phone.text("tutorial", "this_level_of_card")));
 }
 
-TEST_F(ShopTour, ARefusedPurchaseSkipsTheCongratulation) {
-  phone.log_in_as_newcomer();
-  world.change_account(phone.user().user_id, [](server::Account& account) { account.silver = 0; });
-  begin_tour(phone);
-  take_steps(phone);
-  expect_hand_over(phone);
+// The questions of the refusal lie under the popup that ends the tour, and go with the shop.
+TEST(ShopTourRefused, SkipsTheCongratulationAndLeavesNoQuestionUnderTheEditor) {
+  for (const auto& [gold, question] : {std::pair{0, "refill_account"}, {5, "you_have_some_gold"}}) {
+    SCOPED_TRACE(question);
+    World world;
+    Shopper phone(world);
+    phone.log_in_as_newcomer();
+    world.change_account(phone.user().user_id, [gold](server::Account& account) {
+      account.silver = 0;
+      account.gold = gold;
+    });
+    begin_tour(phone);
+    take_steps(phone);
+    EXPECT_TRUE(phone.reads(phone.text("popup", question)));
+    expect_hand_over(phone);
+    EXPECT_FALSE(phone.reads(phone.text("popup", question)));
+  }
 }
 
 TEST_F(ShopTour, AFirstCardThatIsLockedIsNoDeadEnd) {
