@@ -50,6 +50,11 @@ void TourOverlay::ask_to_leave(Action on_yes) {
                            undimmed});
 }
 
+void TourOverlay::fail(const std::string& label) {
+  errors_.report(label);
+  uncover();
+}
+
 Action TourOverlay::while_here(Action action) {
   return [life = lifetime(), action = std::move(action)] {
     if (life.alive() && action) action();

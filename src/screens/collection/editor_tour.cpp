@@ -28,28 +28,28 @@ void EditorTour::editor_tutorial_all_cards_tab() try {
   explain("this_tab_width_all_cards", "here_your_can_add_remove_card_from_deck",
           &EditorTour::editor_tutorial_my_deck_tab);
 } catch (...) {
-  errors_.report("editor_tutorial_all_cards");
+  fail("editor_tutorial_all_cards");
 }
 
 void EditorTour::editor_tutorial_my_deck_tab() try {
   light_control(editor_.edito_cards_buttons->tab(CardsTab::my_deck));
   explain("cards_in_deck", "this_tab_width_your_card_that_in_deck", &EditorTour::editor_tutorial_decks_tab);
 } catch (...) {
-  errors_.report("editor_tutorial_my_deck_tab");
+  fail("editor_tutorial_my_deck_tab");
 }
 
 void EditorTour::editor_tutorial_decks_tab() try {
   light_control(editor_.edito_cards_buttons->tab(CardsTab::decks));
   explain("cards_sorted_by_deck", "this_tab_cards_decks", &EditorTour::editor_tutorial_magic_tab);
 } catch (...) {
-  errors_.report("editor_tutorial_decks_tab");
+  fail("editor_tutorial_decks_tab");
 }
 
 void EditorTour::editor_tutorial_magic_tab() try {
   light_control(editor_.editor_buttons->tab(Editor::magic_tab));
   explain("magic_tab", "choose_magic_cards_for_battle", &EditorTour::editor_tutorial_magic_tab_click);
 } catch (...) {
-  errors_.report("editor_tutorial_magic_tab");
+  fail("editor_tutorial_magic_tab");
 }
 
 // --- The magic
@@ -65,14 +65,14 @@ void EditorTour::editor_tutorial_in_magic() try {
   light_band(*owned.front(), 2);
   explain("in_magic_your_magic", "in_magic_your_magic_text", &EditorTour::editor_tutorial_in_magic_deck);
 } catch (...) {
-  errors_.report("editor_tutorial_in_magic");
+  fail("editor_tutorial_in_magic");
 }
 
 void EditorTour::editor_tutorial_in_magic_deck() try {
   light_band(editor_.magic->places(), 1);
   explain("in_magic_your_deck", "in_magic_your_deck_text", &EditorTour::editor_tutorial_after_magic);
 } catch (...) {
-  errors_.report("editor_tutorial_in_magic_deck");
+  fail("editor_tutorial_in_magic_deck");
 }
 
 void EditorTour::editor_tutorial_after_magic() {
@@ -89,7 +89,7 @@ void EditorTour::editor_tutorial_new_card() try {
   arrow().point_at(info->screen_bounds(), left, info);
   explain("new_card", "card_you_bought_in_store", &EditorTour::open_the_card);
 } catch (...) {
-  errors_.report("editor_tutorial_new_card");
+  fail("editor_tutorial_new_card");
 }
 
 void EditorTour::open_the_card() {
@@ -212,7 +212,7 @@ void EditorTour::notice(Event event) {
 }
 
 void EditorTour::run(Step step) try { (this->*step)(); } catch (...) {
-  errors_.report("editor_tutorial");
+  fail("editor_tutorial");
 }
 
 void EditorTour::light_control(const Node& control) {

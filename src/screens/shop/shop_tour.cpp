@@ -16,14 +16,14 @@ void ShopTour::shop_tutorial_start() try {
   light(Rect::around({W / 2, H / 2}, {0.465 * H, 0.465 * H}));
   say("this_is_shop", "here_you_can_buy_cards_and_magic", [this] { shop_tutorial_cards_tab(); });
 } catch (...) {
-  errors_.report("shop_tutorial_start");
+  fail("shop_tutorial_start");
 }
 
 void ShopTour::shop_tutorial_cards_tab() try {
   light_tab(shop_.tab(ShopScreen::cards_tab));
   say("this_card_tab", "it_contains_cards_to_buy", [this] { shop_tutorial_cards_slide(); });
 } catch (...) {
-  errors_.report("shop_tutorial_cards_tab");
+  fail("shop_tutorial_cards_tab");
 }
 
 void ShopTour::shop_tutorial_cards_slide() {
@@ -42,28 +42,28 @@ void ShopTour::shop_tutorial_buster_tab() try {
   light_tab(shop_.tab(ShopScreen::busters_tab));
   say("busters_tab", "in_this_tab_you_can_buy", [this] { shop_tutorial_deck_tab(); });
 } catch (...) {
-  errors_.report("shop_tutorial_buster_tab");
+  fail("shop_tutorial_buster_tab");
 }
 
 void ShopTour::shop_tutorial_deck_tab() try {
   light_tab(shop_.tab(ShopScreen::decks_tab));
   say("deck_tab", "in_this_tab_you_can_see_card_deck", [this] { shop_tutorial_magic_tab(); });
 } catch (...) {
-  errors_.report("shop_tutorial_deck_tab");
+  fail("shop_tutorial_deck_tab");
 }
 
 void ShopTour::shop_tutorial_magic_tab() try {
   light_tab(shop_.tab(ShopScreen::magic_tab));
   say("magic_tab", "it_contains_all_magic_cards", [this] { shop_tutorial_bank_tab(); });
 } catch (...) {
-  errors_.report("shop_tutorial_magic_tab");
+  fail("shop_tutorial_magic_tab");
 }
 
 void ShopTour::shop_tutorial_bank_tab() try {
   light_tab(shop_.tab(ShopScreen::money_tab));
   say("bank_tab", "here_you_can_buy_gold", [this] { shop_tutorial_tap_card(); });
 } catch (...) {
-  errors_.report("shop_tutorial_bank_tab");
+  fail("shop_tutorial_bank_tab");
 }
 
 void ShopTour::shop_tutorial_tap_card() {
@@ -79,7 +79,7 @@ void ShopTour::wait_for_first_card() try {
   shop_.set_first_card_enabled(true);
   shop_.card_opened.connect(lifetime(), [this](collection::ZoomedCard& view) { show_level(view); });
 } catch (...) {
-  errors_.report("shop_tutorial_tap_card");
+  fail("shop_tutorial_tap_card");
 }
 
 void ShopTour::show_level(collection::ZoomedCard& view) {
@@ -99,7 +99,7 @@ void ShopTour::shop_tutorial_info_card() try {
   view_arrow_->point_at(view_->back->screen_bounds().intersected(within_reach), Pointing::left);
   say("card_info", "this_is_card_stats", [this] { wait_for_purchase(); });
 } catch (...) {
-  errors_.report("shop_tutorial_info_card");
+  fail("shop_tutorial_info_card");
 }
 
 // With neither Buy nor a close button the view would be a dead end, so then the tour ends here.

@@ -85,6 +85,18 @@ TEST(ShopTourRefused, SkipsTheCongratulationAndLeavesNoQuestionUnderTheEditor) {
   }
 }
 
+TEST(ShopTourBroken, LeavesTheWayOutInReachWhenAStepFails) {
+  const ResourcesWithout resources({"images/game/tutorial/circlemask.png"});
+  World world;
+  Shopper phone(world, {}, {}, resources.root());
+  phone.log_in_as_newcomer();
+  begin_tour(phone);
+  EXPECT_THAT(phone.take_errors(), testing::ElementsAre("shop_tutorial_start"));
+  phone.tap("main/close.png");
+  phone.answer(Answer::yes);
+  EXPECT_FALSE(phone.in_shop());
+}
+
 TEST_F(ShopTour, AFirstCardThatIsLockedIsNoDeadEnd) {
   phone.log_in_as_newcomer();
   phone.user().shop.cards_array.cards.at(0).avail = 2;
