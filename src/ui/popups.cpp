@@ -68,6 +68,12 @@ std::size_t Popups::open() const {
       std::ranges::count_if(shown_, [](const Shown& shown) { return static_cast<bool>(shown.layer); }));
 }
 
+void Popups::to_front() const {
+  for (const Shown& shown : shown_) {
+    if (shown.layer) shown.layer->to_front();
+  }
+}
+
 // Sixty equal complaints of the server are read once.
 Handle<Group> Popups::already_open(const Popup& popup) const {
   if (std::ranges::any_of(popup.buttons, [](const PopupButton& button) { return bool(button.func); }))

@@ -45,6 +45,8 @@ class Popups {
 
   // The back key and the text fields come back only when the last one has closed.
   std::size_t open() const;
+  // Above a screen that was brought on after them, in the order in which they were opened.
+  void to_front() const;
 
   // The popup opened last; false once it has closed.
   Handle<Group> pop_up_box;

@@ -131,9 +131,9 @@ void Battles::make_battle_requset(BattleType battle_type, int company_level) try
   errors_.report("make_battle_requset");
 }
 
-// A question that is open must not be buried under a screen that the server has brought on.
+// The questions that are open must not be buried under a screen that the server has brought on.
 void Battles::raise_popup() const {
-  if (kit_.popups.pop_up_box) kit_.popups.pop_up_box->to_front();
+  kit_.popups.to_front();
 }
 
 // The wait is over, and so is the menu's music, which the fight's is not always there to replace.

@@ -45,6 +45,18 @@ TEST_F(Course, TheWaitOutlastsStrayMessagesAndABadMapAndEndsWithTheOpponent) {
   EXPECT_THAT(duel().troops().men, IsEmpty());
 }
 
+TEST_F(Course, TheBattleComesUpUnderEveryPopupThatIsOpen) {
+  ask_for_battle(phone, 1, 0);
+  ui::Popups& popups = phone.session().kit.popups;
+  popups.notice("error", "server_error");
+  popups.notice("success", "deleted_friend");
+  phone.feed(opening());
+  ASSERT_TRUE(phone.session().battles.battle());
+  phone.answer();
+  phone.answer();
+  EXPECT_EQ(popups.open(), 0U);
+}
+
 TEST_F(Course, ASearchThatIsStillGoingOnIsNotAskedForAgain) {
   phone.user().in_battle_id = 77;
   phone.user().battle_status = 0;
