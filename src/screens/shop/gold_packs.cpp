@@ -18,15 +18,20 @@ constexpr Color info_color{255, 155, 55};
 
 }  // namespace
 
+// Whatever fails, the veil gets its close button.
 void GoldPacks::create() {
   add_rect(kit_.metrics.screen, Color::black)->set_alpha(dimming).swallow_touches();
-  add_image("images/menu/popup/bg_pop_up.png", panel_);
-  for (std::size_t pack = 0; pack < gold_packs.size(); ++pack) add_tile(pack);
+  try {
+    add_image("images/menu/popup/bg_pop_up.png", panel_);
+    for (std::size_t pack = 0; pack < gold_packs.size(); ++pack) add_tile(pack);
 
-  const Rect tile = tile_area(0);
-  buy_info_ = add_text("", 0.15 * tile.height, info_color);
-  buy_info_->limit(0.9 * panel_.width).move_to(W / 2, tile.top() + 1.25 * tile.height);
-  add_buy_button();
+    const Rect tile = tile_area(0);
+    buy_info_ = add_text("", 0.15 * tile.height, info_color);
+    buy_info_->limit(0.9 * panel_.width).move_to(W / 2, tile.top() + 1.25 * tile.height);
+    add_buy_button();
+  } catch (...) {
+    errors_.report("show_refil_popup");
+  }
   close_shop_popup();
 }
 

@@ -128,6 +128,22 @@ TEST_F(Shopping, TooLittleSilverLeadsToTheExchangeAndTooLittleGoldToThePacks) {
   EXPECT_FALSE(phone.in_shop());
 }
 
+TEST(GoldPacksWithoutTheirPanel, CanStillBeClosed) {
+  const ResourcesWithout resources({"images/menu/popup/bg_pop_up.png"});
+  World world;
+  Shopper phone(world, {}, {}, resources.root());
+  phone.log_in();
+  for (const bool by_back_key : {true, false}) {
+    phone.tap("header/gold.png");
+    EXPECT_THAT(phone.take_errors(), testing::ElementsAre("show_refil_popup"));
+    if (by_back_key) phone.press_back();
+    else phone.tap("main/close.png");
+    EXPECT_FALSE(phone.sees("main/close.png")) << by_back_key;
+  }
+  phone.press_back();
+  EXPECT_TRUE(phone.sees("Exit Game"));
+}
+
 TEST_F(Shopping, ARefusalWithoutTheShopStillOffersGoldButOpensNoTab) {
   phone.log_in();
   phone.feed(reply::NoMoney{.gold = 5});
