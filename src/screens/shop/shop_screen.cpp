@@ -8,10 +8,11 @@ namespace quorin::shop {
 
 using collection::PagedGrid;
 
+// The way out comes first, so that a part that fails to build leaves no screen that cannot be closed.
 void ShopScreen::create(const Action& on_close) {
+  add_close_button(on_close);
   for (Handle<Group>& field : fields_) field = content().add_group();
   shop_buttons_ = add_main_tabs({"cards_tab", "magic_tab", "money_tab"}, [this](int tab) { show_tab(tab); });
-  add_close_button(on_close);
   shop_take_all();
   show_tab(cards_tab);
 }

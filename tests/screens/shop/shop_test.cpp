@@ -128,6 +128,18 @@ TEST_F(Shopping, TooLittleSilverLeadsToTheExchangeAndTooLittleGoldToThePacks) {
   EXPECT_FALSE(phone.in_shop());
 }
 
+TEST(ShopWithoutItsTabs, CanStillBeClosed) {
+  const ResourcesWithout resources({"images/game/shop/en/magic_tab_active.png"});
+  World world;
+  Shopper phone(world, {}, {}, resources.root());
+  phone.log_in();
+  phone.tap("main/shop.png");
+  world.run(5000);
+  EXPECT_THAT(phone.take_errors(), testing::ElementsAre("show_shop"));
+  phone.tap("main/close.png");
+  EXPECT_FALSE(phone.in_shop());
+}
+
 TEST(GoldPacksWithoutTheirPanel, CanStillBeClosed) {
   const ResourcesWithout resources({"images/menu/popup/bg_pop_up.png"});
   World world;
