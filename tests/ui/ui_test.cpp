@@ -104,7 +104,7 @@ TEST_F(Ui, OneHideFreesTheScreenHoweverOftenItWasVeiled) {
 }
 
 TEST(PopupWithoutItsPictures, StillOffersItsButtonsAndFreesTheBackKey) {
-  const ResourcesWithout resources({"image_download/popup/bg_pop_up.png", "image_download/popup/en/5.png"});
+  const AssetsWithout resources({"image_download/popup/bg_pop_up.png", "image_download/popup/en/5.png"});
   World world;
   Phone phone(world, {1000, 500}, {}, resources.root());
   phone.wait_for_start_screen();

@@ -129,7 +129,7 @@ TEST_F(Shopping, TooLittleSilverLeadsToTheExchangeAndTooLittleGoldToThePacks) {
 }
 
 TEST(ShopWithoutItsTabs, CanStillBeClosed) {
-  const ResourcesWithout resources({"images/game/shop/en/magic_tab_active.png"});
+  const AssetsWithout resources({"images/game/shop/en/magic_tab_active.png"});
   World world;
   Shopper phone(world, {}, {}, resources.root());
   phone.log_in();
@@ -141,7 +141,7 @@ TEST(ShopWithoutItsTabs, CanStillBeClosed) {
 }
 
 TEST(GoldPacksWithoutTheirPanel, CanStillBeClosed) {
-  const ResourcesWithout resources({"images/menu/popup/bg_pop_up.png"});
+  const AssetsWithout resources({"images/menu/popup/bg_pop_up.png"});
   World world;
   Shopper phone(world, {}, {}, resources.root());
   phone.log_in();

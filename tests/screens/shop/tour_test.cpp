@@ -86,7 +86,7 @@ TEST(ShopTourRefused, SkipsTheCongratulationAndLeavesNoQuestionUnderTheEditor) {
 }
 
 TEST(ShopTourBroken, LeavesTheWayOutInReachWhenAStepFails) {
-  const ResourcesWithout resources({"images/game/tutorial/circlemask.png"});
+  const AssetsWithout resources({"images/game/tutorial/circlemask.png"});
   World world;
   Shopper phone(world, {}, {}, resources.root());
   phone.log_in_as_newcomer();
