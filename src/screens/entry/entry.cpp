@@ -42,6 +42,7 @@ void Entry::showMainMenu() try {
   main_menu_group_->add_image(backdrop, kit_.metrics.screen);
   add_menu();
   sender.refused();
+  sender.account_data = {};
   screens_.shop->load_market();
 } catch (...) {
   errors_.report("showMainMenu");

@@ -67,7 +67,10 @@ void LoginSender::accepted() {
   if (typed_) credentials_.store(typed_->login, typed_->password);
   typed_.reset();
   unanswered_ = false;
-  account_data = {};
+  // A guest's conversion sends what is left: `registration` and `token`, as this screen set them.
+  account_data.login.clear();
+  account_data.nick.clear();
+  account_data.pwd.clear();
 }
 
 void LoginSender::refused() {
