@@ -34,18 +34,19 @@ void add_link(ReplyTable& f, Client& client) {
 }
 
 void add_entry(ReplyTable& f, entry::Entry& entry) {
+  const ReplyTable::Presence start_screen = [&entry] { return entry.has_start_screen(); };
   // One that cannot be read still ends the login, so that Play works again.
   const auto failed = [&entry] { entry.sender.failed(); };
-  f.on(entry, &entry::Entry::auth_user, failed);
-  f.on(entry, &entry::Entry::registration_response, failed);
-  f.on(entry.recovery, &entry::Recovery::fogot_response);
-  f.on(entry.recovery, &entry::Recovery::fogot_code_response);
-  f.on(entry.recovery, &entry::Recovery::change_password_response);
+  f.on(start_screen, entry, &entry::Entry::auth_user, failed);
+  f.on(start_screen, entry, &entry::Entry::registration_response, failed);
+  f.on(start_screen, entry.recovery, &entry::Recovery::fogot_response);
+  f.on(start_screen, entry.recovery, &entry::Recovery::fogot_code_response);
+  f.on(start_screen, entry.recovery, &entry::Recovery::change_password_response);
 }
 
 void add_hub(ReplyTable& f, hub::Hub& hub) {
   f.on<reply::RefreshMoney>([&hub](const auto& money) { hub.refresh_money(money); });
-  f.on(hub, &hub::Hub::create_account_response);
+  f.on(hub.set_user_account, hub, &hub::Hub::create_account_response);
   f.on(hub, &hub::Hub::hide_show_profile_response);
   f.on(hub.clans, &hub::Clans::create_clan_response);
   f.on(hub.clans, &hub::Clans::add_user2clan_response);
@@ -84,9 +85,10 @@ void add_collection(ReplyTable& f, collection::Collection& collection) {
   using collection::Collection;
   f.on(collection, &Collection::sale_card);
   f.on(collection, &Collection::editor_take_all);
-  f.on(collection, &Collection::editor_upgrade_btn_response);
+  const collection::Upgrades& upgrades = collection.upgrades();
+  f.on([&upgrades] { return upgrades.buying_level(); }, collection, &Collection::editor_upgrade_btn_response);
   f.on(collection, &Collection::preload_upgrade_card);
-  f.on(collection, &Collection::upgrade_card_response);
+  f.on([&upgrades] { return upgrades.combining(); }, collection, &Collection::upgrade_card_response);
 }
 
 void add_shop(ReplyTable& f, shop::Shop& shop) {
@@ -114,7 +116,7 @@ void add_community(ReplyTable& f, community::Community& feature, hub::Hub& hub) 
   f.on(panels.messages, &MessageList::load_private_message_to_user_response);
   f.on(panels.messages, &MessageList::send_private_message_response);
   f.on(panels.messages, &MessageList::makeMessageReaded_response);
-  f.on(feature, &Community::add_bot_as_interlacutor_response);
+  f.on(feature.panels.bot_conversation, feature, &Community::add_bot_as_interlacutor_response);
   f.on(panels.friends, &FriendsPanel::load_friends_response);
   f.on(panels.friends, &FriendsPanel::add_to_friends_response);
   f.on(panels.friends, &FriendsPanel::delete_from_friends_response);

@@ -7,45 +7,50 @@
 
 #include "engine/scene/handle.h"
 #include "engine/time/scheduler.h"
+#include "protocol/error.h"
 #include "protocol/message.h"
 
 namespace quorin::core {
 
+// A request that has gone out and is not answered yet. Replies do not say what they answer, so a reply that
+// comes while none is awaited answers nothing.
+class Awaited {
+ public:
+  void asked() { ++unanswered_; }
+  bool open() const { return unanswered_ > 0; }
+  // One answer has come, if one was awaited.
+  bool answered() {
+    if (unanswered_ == 0) return false;
+    --unanswered_;
+    return true;
+  }
+
+ private:
+  int unanswered_ = 0;
+};
+
 class ReplyTable {
  public:
   using Handler = std::function<void(const protocol::Message&)>;
+  // Whether what a reply is for is still there: its screen, or the request that it answers.
+  using Presence = std::function<bool()>;
 
-  // The reply is named by the record that the handler takes.
+  // The reply is named by the record that the handler takes. A `result` that is neither "true" nor "false"
+  // answers nothing, and the reply is passed over. Where something waits for the reply, `unread` runs when the
+  // reply cannot be read or answers nothing, so that the wait does not last for good; a reply that cannot be
+  // read is then reported all the same.
   template <class Reply>
-  void on(std::function<void(const Reply&)> handler) {
-    on(Reply::reply,
-       [handler = std::move(handler)](const protocol::Message& message) { handler(message.as<Reply>()); });
-  }
-
-  template <class Object, class Owner, class Reply>
-  void on(Object& object, void (Owner::*handler)(const Reply&)) {
-    on<Reply>([&object, handler](const Reply& reply) { (object.*handler)(reply); });
-  }
-
-  // For whichever screen the handle holds when the reply comes; without one the reply is dropped.
-  template <class Screen, class Reply>
-  void on(const engine::Handle<Screen>& screen, void (Screen::*handler)(const Reply&)) {
-    on<Reply>([&screen, handler](const Reply& reply) {
-      if (screen) (screen.get()->*handler)(reply);
-    });
-  }
-
-  // Each of these with `unread`, which runs when the reply cannot be read, or has no screen to go to: what
-  // waits for the reply must not wait for good. The reply is then reported as usual.
-  template <class Reply>
-  void on(std::function<void(const Reply&)> handler, engine::Action unread) {
+  void on(std::function<void(const Reply&)> handler, engine::Action unread = {}) {
     on(Reply::reply,
        [handler = std::move(handler), unread = std::move(unread)](const protocol::Message& message) {
          std::optional<Reply> reply;
          try {
            reply = message.as<Reply>();
+         } catch (const protocol::Undecided&) {
+           if (unread) unread();
+           return;
          } catch (...) {
-           unread();
+           if (unread) unread();
            throw;
          }
          handler(*reply);
@@ -53,17 +58,36 @@ class ReplyTable {
   }
 
   template <class Object, class Owner, class Reply>
-  void on(Object& object, void (Owner::*handler)(const Reply&), engine::Action unread) {
+  void on(Object& object, void (Owner::*handler)(const Reply&), engine::Action unread = {}) {
     on<Reply>([&object, handler](const Reply& reply) { (object.*handler)(reply); }, std::move(unread));
   }
 
+  // For a reply that belongs to a screen or a request: while `present` says that it is gone, the reply is
+  // dropped.
+  template <class Object, class Owner, class Reply>
+  void on(Presence present, Object& object, void (Owner::*handler)(const Reply&), engine::Action unread = {}) {
+    on<Reply>(
+        [present = std::move(present), &object, handler](const Reply& reply) {
+          if (present()) (object.*handler)(reply);
+        },
+        std::move(unread));
+  }
+
+  // For the answer to `request`, which it uses up; without one awaited the reply is dropped.
+  template <class Object, class Owner, class Reply>
+  void on(Awaited& request, Object& object, void (Owner::*handler)(const Reply&)) {
+    on(Presence([&request] { return request.answered(); }), object, handler);
+  }
+
+  // For whichever screen the handle holds when the reply comes; without one the reply is dropped, and
+  // `unread` runs.
   template <class Screen, class Reply>
   void on(const engine::Handle<Screen>& screen, void (Screen::*handler)(const Reply&),
-          engine::Action unread) {
+          engine::Action unread = {}) {
     on<Reply>(
         [&screen, handler, unread](const Reply& reply) {
           if (screen) (screen.get()->*handler)(reply);
-          else unread();
+          else if (unread) unread();
         },
         unread);
   }

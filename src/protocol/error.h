@@ -11,4 +11,10 @@ class Error : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A `result` that is neither "true" nor "false". Such a reply does nothing, so it is passed over unreported.
+class Undecided : public Error {
+ public:
+  using Error::Error;
+};
+
 }  // namespace quorin::protocol

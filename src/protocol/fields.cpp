@@ -35,6 +35,10 @@ bool Fields::has_boolean(std::string_view key) const {
   return has(key) && in_->find(key)->is_boolean();
 }
 
+std::string Fields::text() const {
+  return in_->dump();
+}
+
 void Fields::value(int& number) {
   if (reading()) number = static_cast<int>(read_number(int_limit));
   else *out_ = number;
@@ -60,16 +64,20 @@ void Fields::value(std::string& text) {
 }
 
 void Fields::value(Flag flag) {
-  if (reading()) {
-    if (in_->is_boolean()) flag.value = in_->get<bool>();
-    else if (*in_ == "true" || *in_ == "false") flag.value = *in_ == "true";
-    else flag.value = read_number(wide_limit) != 0;
-    return;
-  }
-  switch (flag.spelling) {
-    case Flag::Spelling::boolean: *out_ = flag.value; break;
-    case Flag::Spelling::text: *out_ = flag.value ? "true" : "false"; break;
-    case Flag::Spelling::number: *out_ = flag.value ? 1 : 0; break;
+  if (!reading()) {
+    switch (flag.spelling) {
+      case Flag::Spelling::boolean: *out_ = flag.value; break;
+      case Flag::Spelling::text: *out_ = flag.value ? "true" : "false"; break;
+      case Flag::Spelling::number: *out_ = flag.value ? 1 : 0; break;
+    }
+  } else if (*in_ == "true" || *in_ == "false") {
+    flag.value = *in_ == "true";
+  } else if (flag.spelling == Flag::Spelling::text) {
+    throw Undecided(fmt::format("{} is neither \"true\" nor \"false\"", path()));
+  } else if (in_->is_boolean()) {
+    flag.value = in_->get<bool>();
+  } else {
+    flag.value = read_number(wide_limit) != 0;
   }
 }
 

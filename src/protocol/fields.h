@@ -27,14 +27,15 @@
 
 namespace quorin::protocol {
 
-// A truth value in one of its other spellings. Any spelling is read; the wrapper chooses the one written.
+// A truth value in one of its other spellings. Any spelling is read, but for the text one; the wrapper
+// chooses the one written.
 struct Flag {
   enum class Spelling { boolean, text, number };
   bool& value;
   Spelling spelling;
 };
 
-// "true" or "false", as in `result`.
+// "true" or "false", as in `result`, and nothing else: any other value throws an Undecided error.
 inline Flag as_text(bool& value) {
   return {value, Flag::Spelling::text};
 }
@@ -74,6 +75,8 @@ class Fields {
   bool has(std::string_view key) const;
   // While reading: whether the key holds a JSON boolean, for the few keys whose spelling has a meaning.
   bool has_boolean(std::string_view key) const;
+  // While reading: the node as JSON text.
+  std::string text() const;
 
   // The node itself. A record that travels as something other than an object calls one of these.
   void value(int& number);

@@ -69,12 +69,19 @@ TEST(Escape, EncodesSeparatorsAndControlsButNotPercent) {
 }
 
 TEST(Fields, ReadsWhatTheServerMeant) {
-  const Sample loose = read(R"({"id":"12","name":7,"result":1,"list":{},"places":[null,"b"]})");
+  const Sample loose = read(R"({"id":"12","name":7,"result":"true","list":{},"places":[null,"b"]})");
   EXPECT_EQ(loose.id, 12);
   EXPECT_EQ(loose.name, "7");
   EXPECT_TRUE(loose.result);
   EXPECT_THAT(loose.places, ElementsAre(Pair(2, "b")));
   EXPECT_EQ(read(R"({"id":1,"name":null,"places":[]})").name, "unnamed");
+}
+
+TEST(Fields, AResultIsTrueOrFalseAndNothingElse) {
+  EXPECT_FALSE(read(R"({"id":1,"result":"false"})").result);
+  for (const char* other : {R"(1)", R"("1")", R"(true)", R"(0)", R"("True")", R"("")", R"({})"}) {
+    EXPECT_THROW(read(std::string(R"({"id":1,"result":)") + other + "}"), Undecided) << other;
+  }
 }
 
 TEST(Fields, NamesTheKeyThatIsWrong) {

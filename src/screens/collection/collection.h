@@ -22,6 +22,7 @@ class Collection : public ui::CollectionScreens, ui::Feature {
   void preload_upgrade_card(const protocol::reply::PreloadUpgradeCard& result);
   void upgrade_card_response(const protocol::reply::UpgradeCardResponse& response);
 
+  const Upgrades& upgrades() const { return upgrades_; }
   // False while the editor is closed.
   const Handle<Editor>& editor() const { return editor_main_group_; }
 

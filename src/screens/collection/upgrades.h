@@ -30,6 +30,10 @@ class Upgrades : ui::Feature {
   void combine(const Combination& combination);
   void upgrade_card_response(const protocol::reply::UpgradeCardResponse& response);
 
+  // Whether an answer of each kind is awaited: one that comes without would pay or combine again.
+  bool buying_level() const { return paid_for_.has_value(); }
+  bool combining() const { return !combining_.empty(); }
+
   // Tells the player which level he needs.
   void show_avail_notice(int avail, Action on_ok = {}) const;
 

@@ -139,8 +139,6 @@ void Entry::registration_response(const protocol::reply::RegistrationResponse& r
 }
 
 void Entry::enter(const protocol::LoginReply& reply) {
-  // A second answer would build every screen once more, over the first.
-  if (!main_menu_group_) throw std::runtime_error("nobody is logging in");
   hideMainMenu();
   logged_in_ = true;
   USER_ = player::User::logged_in(reply, kit_.wall_clock());

@@ -21,6 +21,9 @@ class Entry : public ui::EntryScreens, ui::Feature {
   void press_play() const;
   // From a login that the server accepted until the start screen shows again.
   bool logged_in() const { return logged_in_; }
+  // What is sent from the start screen is answered only while it shows: after a login a second answer would
+  // build every screen again, and a late one would log in or store a pair over the player's account.
+  bool has_start_screen() const { return static_cast<bool>(main_menu_group_); }
 
   void auth_user(const protocol::reply::AuthUser& reply);
   void registration_response(const protocol::reply::RegistrationResponse& reply);

@@ -148,7 +148,7 @@ void Hub::hide_show_profile_response(const protocol::reply::HideShowProfileRespo
 
 void Hub::show_user_account_stage() {
   user_account_.remove();
-  user_account_ = kit_.scene().add<UserAccountClass>(game_, borrowed_.account_data);
+  user_account_ = kit_.scene().add<UserAccountClass>(game_, borrowed_.account_data, set_user_account);
   user_account_->create_account_stage();
 }
 

@@ -1,6 +1,7 @@
 // The top bar, the hub and what opens from it.
 #pragma once
 
+#include "core/reply_table.h"
 #include "screens/hub/clans.h"
 #include "ui/screens/feature.h"
 #include "ui/screens/hub_screens.h"
@@ -68,7 +69,9 @@ class Hub : public ui::HubScreens, ui::Feature {
   void hide_show_profile_response(const protocol::reply::HideShowProfileResponse& reply);
 
   void show_user_account_stage();
+  // The answer to the dialog's request, also when the dialog has been closed since.
   void create_account_response(const protocol::reply::CreateAccountResponse& reply);
+  core::Awaited set_user_account;
 
   Clans clans{game_, *this};
 

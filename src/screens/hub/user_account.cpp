@@ -93,11 +93,17 @@ void UserAccountClass::take_nick() {
   if (account_data_.nick != whole) nickField_.set_text(protocol::unescape(account_data_.nick));
 }
 
+// While the server has not answered, a second request could only be refused, for the login that the first
+// has just taken; and once the account is converted there is nothing left to send.
 void UserAccountClass::send_acc_data_button_listner() try {
+  if (conversion_.open() || !USER_.guest) return;
   if (kit_.config.DEBUG) make_up_test_account();
-  if (account_data_.login.empty() || account_data_.nick.empty() || account_data_.pwd.empty())
+  if (account_data_.login.empty() || account_data_.nick.empty() || account_data_.pwd.empty()) {
     kit_.popups.notice("error", "error_fill_fields");
-  else link_.send_request_to_server(protocol::request::SetUserAccount{account_data_});
+    return;
+  }
+  link_.send_request_to_server(protocol::request::SetUserAccount{account_data_});
+  conversion_.asked();
 } catch (...) {
   errors_.report("UserAccountClass:send_acc_data_button_listner");
 }

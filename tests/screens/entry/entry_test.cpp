@@ -179,6 +179,34 @@ TEST_F(Entry, APasswordIsRecoveredInThreeStepsAlsoAfterAReset) {
   EXPECT_EQ(phone.user().user_id, id);
 }
 
+TEST_F(Entry, AnswersMeantForTheStartScreenChangeNothingOnceItIsGone) {
+  phone.log_in();
+  const std::string login = phone.services().credentials.auto_login();
+  const std::string password = phone.services().credentials.auto_pass();
+  const int id = phone.user().user_id;
+  const std::size_t sent = phone.wire.sent.size();
+
+  namespace reply = protocol::reply;
+  phone.feed(reply::ChangePasswordResponse{.result = true, .password = "other"});
+  phone.feed(reply::ChangePasswordResponse{});
+  phone.feed(reply::FogotResponse{.result = true, .user_id = id});
+  phone.feed(reply::FogotResponse{});
+  phone.feed(reply::FogotCodeResponse{});
+  phone.feed(reply::AuthUser{});
+  phone.feed(reply::RegistrationResponse{});
+  world.run(1000);
+
+  for (const char* key : {"enter_pass_was_changed", "incorrect_pass", "incorrect_login_nick",
+                          "incorrect_code", "incorrect_user_pass", "incorrect_or_exists"}) {
+    EXPECT_FALSE(phone.reads(phone.text("popup", key))) << key;
+  }
+  EXPECT_FALSE(phone.reads(phone.text("main_menu", "enter_code")));
+  EXPECT_EQ(phone.services().credentials.auto_login(), login);
+  EXPECT_EQ(phone.services().credentials.auto_pass(), password);
+  EXPECT_EQ(phone.wire.sent.size(), sent) << "no login goes out on the player's connection";
+  EXPECT_TRUE(phone.sees(hub));
+}
+
 TEST_F(Entry, WithoutAServerPlayFailsAndWorksOnceItIsUp) {
   world.reachable = false;
   open_login_panel(phone);

@@ -80,8 +80,16 @@ TEST_F(Conversion, TheNickIsCutBetweenCharactersAndEscapes) {
   }
 }
 
+void fill_in(Phone& phone) {
+  phone.type(login, "anna@example.org");
+  phone.type(password, "secret");
+}
+
 TEST_F(Conversion, ARefusalKeepsTheDialogAndALateSuccessStillCounts) {
   open_dialog(phone);
+  phone.wire.scripted = true;
+  fill_in(phone);
+  phone.tap(phone.text("settings", "up_load"));
   phone.feed(protocol::reply::CreateAccountResponse{});
   EXPECT_TRUE(phone.sees(phone.text("popup", "login_exists")));
   phone.answer();
@@ -92,6 +100,7 @@ TEST_F(Conversion, ARefusalKeepsTheDialogAndALateSuccessStillCounts) {
   phone.press_back();
   ASSERT_THAT(phone.fields(), SizeIs(3));
   EXPECT_DOUBLE_EQ(phone.fields()[password]->y(), resting_y);
+  phone.tap(phone.text("settings", "up_load"));
   phone.press_back();
   EXPECT_THAT(phone.fields(), IsEmpty());
 
@@ -101,6 +110,80 @@ TEST_F(Conversion, ARefusalKeepsTheDialogAndALateSuccessStillCounts) {
   EXPECT_TRUE(phone.sees("Late"));
   EXPECT_FALSE(phone.sees("registration.png"));
   EXPECT_EQ(phone.services().credentials.auto_login(), stored) << "half a pair is not stored";
+}
+
+TEST_F(Conversion, AnAnswerThatNothingAskedForChangesNothing) {
+  phone.log_in();
+  const std::string name = phone.user().header.login;
+  const std::string stored = phone.services().credentials.auto_login();
+  const protocol::reply::CreateAccountResponse unasked{true, "Other", "other@example.org", "theirs"};
+  phone.feed(unasked);
+  phone.tap("registration.png");
+  phone.feed(unasked);
+  world.run(1000);
+  EXPECT_FALSE(phone.reads(phone.text("popup", "successfully_created_your_account")));
+  EXPECT_EQ(phone.user().header.login, name);
+  EXPECT_TRUE(phone.user().guest);
+  EXPECT_EQ(phone.services().credentials.auto_login(), stored);
+}
+
+TEST_F(Conversion, OneRequestIsUnderWayAtATimeAndOnlyTrueOrFalseAnswersIt) {
+  open_dialog(phone);
+  phone.wire.scripted = true;
+  fill_in(phone);
+  const auto send_twice = [&] {
+    phone.tap(phone.text("settings", "up_load"));
+    phone.tap(phone.text("settings", "up_load"));
+  };
+  send_twice();
+  EXPECT_THAT(phone.sent<SetUserAccount>(), SizeIs(1));
+
+  for (const char* result : {R"(1)", R"("1")", R"(true)", R"("yes")"}) {
+    phone.feed_json(std::string(R"({"s":1,"f":"create_account_response","p":{"result":)") + result +
+                    R"(,"nick":"Other"}})");
+  }
+  world.run(1000);
+  EXPECT_FALSE(phone.reads("Other"));
+  EXPECT_FALSE(phone.reads(phone.text("popup", "successfully_created_your_account")));
+  send_twice();
+  EXPECT_THAT(phone.sent<SetUserAccount>(), SizeIs(1)) << "the request is still unanswered";
+
+  phone.feed(protocol::reply::CreateAccountResponse{});
+  phone.answer();
+  send_twice();
+  EXPECT_THAT(phone.sent<SetUserAccount>(), SizeIs(2));
+}
+
+TEST_F(Conversion, AfterARefusedRegistrationItsTokenGoesWithTheRequest) {
+  Phone first(world);
+  first.wait_for_start_screen();
+  const auto register_as = [](Phone& someone, const std::string& email) {
+    someone.tap("login.png");
+    someone.tap("registration.png");
+    someone.type(0, email);
+    someone.type(2, "secret", /*submit=*/false);
+    someone.tap("create_registration.png");
+  };
+  register_as(first, "taken@example.org");
+  first.wait_for("profile_layout.png");
+
+  phone.host.push.registration.on_token("push-token");
+  phone.wait_for_start_screen();
+  register_as(phone, "taken@example.org");
+  phone.wait_for(phone.text("popup", "incorrect_or_exists"));
+  phone.answer();
+  phone.press_back();
+  phone.press_back();
+  phone.log_in_as_newcomer();
+  phone.tap("registration.png");
+  phone.type(login, "anna@example.org");
+  phone.type(password, "secret");
+  send(phone, "successfully_created_your_account");
+
+  const SetUserAccount sent = phone.sent<SetUserAccount>().at(0);
+  EXPECT_EQ(sent.registration, false);
+  EXPECT_EQ(sent.token, "push-token");
+  EXPECT_EQ(sent.login, "anna@example.org");
 }
 
 TEST(DebugConversion, SendsTheTestAccountOfItsSettings) {

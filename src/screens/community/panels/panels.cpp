@@ -73,6 +73,7 @@ void Panels::create_private_message(int user_id, const std::string& user_name) t
 void Panels::add_bot_as_interlacutor_request(const std::string& user_name) try {
   link_.send_request_to_server(
       request::AddBotAsInterlacutor{protocol::escape(protocol::unescape(user_name))});
+  bot_conversation.asked();
 } catch (...) {
   errors_.report("add_bot_as_interlacutor_request");
 }

@@ -1,6 +1,7 @@
 // The three panels that the top bar opens. Each is built after a login and asks the server for its contents.
 #pragma once
 
+#include "core/reply_table.h"
 #include "screens/community/panels/chat_panel.h"
 #include "screens/community/panels/friends_panel.h"
 #include "screens/community/panels/message_list.h"
@@ -26,6 +27,8 @@ class Panels : ui::Feature {
   void add_bot_as_interlacutor_request(const std::string& user_name);
   void check_support_message_request();
 
+  // Its answer opens a conversation, over whatever shows: only one that was asked for may.
+  core::Awaited bot_conversation;
   Handle<ChatPanel> chat;
   Handle<FriendsPanel> friends;
   Handle<MessageList> messages;
