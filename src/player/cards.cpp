@@ -65,6 +65,7 @@ std::optional<std::size_t> index_of_card(const User& USER, int real_id) {
 }
 
 void added_new_card_to_editor_cards_array(User& USER, const CardRecord& card) {
+  if (card.real_id != 0 && index_of_card(USER, card.real_id)) return;
   for (CardsArray* array : both_copies(USER)) insert_in_order(*array, card);
 }
 
@@ -72,17 +73,18 @@ void delete_one_card_from_array(User& USER, std::size_t index) {
   for (CardsArray* array : both_copies(USER)) take_out(*array, index);
 }
 
-void rebild_one_card_array(User& USER, std::size_t index, const CardRecord& record) {
+void rebild_one_card_array(User& USER, std::size_t index, const protocol::CardUpdate& record) {
   for (CardsArray* array : both_copies(USER)) {
     CardRecord& card = array->cards.at(index);
-    const CardRecord before = std::exchange(card, record);
+    const CardRecord before = card;
+    record.write_into(card);
     card.real_id = before.real_id;
     card.in_deck = before.in_deck;
     recount(*array);
   }
 }
 
-void combine_cards(User& USER, int survivor_id, int spent_id, const CardRecord& result) {
+void combine_cards(User& USER, int survivor_id, int spent_id, const protocol::CardUpdate& result) {
   if (const auto spent = index_of_card(USER, spent_id)) delete_one_card_from_array(USER, *spent);
   const auto survivor = index_of_card(USER, survivor_id);
   if (!survivor) return;

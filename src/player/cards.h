@@ -14,13 +14,15 @@ inline constexpr int max_card_level = 10;
 // Where a copy is in the collection.
 std::optional<std::size_t> index_of_card(const User& USER, int real_id);
 
-// Before the copies of its kind and level, or else where `avail` and `weight` put it.
+// Before the copies of its kind and level, or else where `avail` and `weight` put it. A copy that is held
+// already, as when a reply comes twice, is not added again.
 void added_new_card_to_editor_cards_array(User& USER, const protocol::CardRecord& card);
 void delete_one_card_from_array(User& USER, std::size_t index);
-// Gives a copy the level and the figures of `record`. It keeps its identity, its place and its deck marks.
-void rebild_one_card_array(User& USER, std::size_t index, const protocol::CardRecord& record);
+// Gives a copy what `record` holds of its level and figures. It keeps its identity, its place, its deck
+// marks and every key that `record` lacks.
+void rebild_one_card_array(User& USER, std::size_t index, const protocol::CardUpdate& record);
 // One copy is spent, and the other becomes `result` and moves to its new place. Either may be gone already.
-void combine_cards(User& USER, int survivor_id, int spent_id, const protocol::CardRecord& result);
+void combine_cards(User& USER, int survivor_id, int spent_id, const protocol::CardUpdate& result);
 
 // The server has changed the collection and sent the whole of it. What is owned is the server's to say, but
 // each copy keeps its own deck: an edit may be unsaved, or its request still on the way.

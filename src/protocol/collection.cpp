@@ -1,5 +1,7 @@
 #include "protocol/collection.h"
 
+#include <nlohmann/json.hpp>
+
 namespace quorin::protocol {
 
 void CardRecord::fields(Fields& f) {
@@ -29,6 +31,16 @@ void CardRecord::fields(Fields& f) {
   f.optional("shoot_speed", shoot_speed);
   f.optional("silver", silver);
   f.optional("gold", gold);
+}
+
+void CardUpdate::fields(Fields& f) {
+  if (f.reading()) source = f.text();
+  CardRecord::fields(f);
+}
+
+void CardUpdate::write_into(CardRecord& card) const {
+  if (source.empty()) card = *this;
+  else Fields::reader(nlohmann::json::parse(source)).value(card);
 }
 
 void MagicRecord::fields(Fields& f) {

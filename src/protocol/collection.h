@@ -51,6 +51,16 @@ struct CardRecord {
   bool operator==(const CardRecord&) const = default;
 };
 
+// A card as a reply describes it, which changes only the keys that the reply holds. One that was made here
+// rather than read holds every key.
+struct CardUpdate : CardRecord {
+  std::string source;  // The reply's own text.
+
+  void fields(Fields& f);
+  // Writes the keys into `card`; the others keep their values.
+  void write_into(CardRecord& card) const;
+};
+
 struct MagicRecord {
   int id = 0;        // The owned record; in the shop, the kind.
   int magic_id = 0;  // The kind.

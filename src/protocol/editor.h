@@ -53,7 +53,7 @@ struct UpgradeCard {
 namespace quorin::protocol::reply {
 
 // What a combination would give. It is no copy yet: `real_id`, `in_deck` and `card_repeat` mean nothing.
-struct PreloadUpgradeCard : CardRecord {
+struct PreloadUpgradeCard : CardUpdate {
   static constexpr std::string_view reply = "preload_upgrade_card";
 };
 
@@ -70,7 +70,7 @@ struct EditorUpgradeBtnResponse {
   bool not_avail = false;
   int avail = 0;                        // With `not_avail`: the player's level that is needed.
   std::optional<std::string> no_money;  // Ready to show.
-  CardRecord card;                      // Its keys lie directly in the reply.
+  CardUpdate card;                      // Its keys lie directly in the reply.
   int card_count = 0;                   // As in the request.
 
   void fields(Fields& f);

@@ -2,6 +2,7 @@
 
 #include "player/cards.h"
 #include "player/magic.h"
+#include "protocol/message.h"
 
 namespace quorin::player {
 namespace {
@@ -57,13 +58,33 @@ TEST(Cards, EachCopyKeepsItsOwnDeckMarksThroughASaleAndACombination) {
   EXPECT_THAT(column(user.editor, &CardRecord::card_repeat), ElementsAre(1, 1, 0));
   EXPECT_EQ(user.temp_editor.cards_array.count_in_deck, 1);
 
-  combine_cards(user, 1, 2, card(0, 7, 2, 1, 30));
+  combine_cards(user, 1, 2, protocol::CardUpdate{card(0, 7, 2, 1, 30)});
   EXPECT_THAT(column(user.temp_editor, &CardRecord::real_id), ElementsAre(4, 1));
   EXPECT_THAT(column(user.temp_editor, &CardRecord::card_repeat), ElementsAre(0, 0));
   EXPECT_THAT(column(user.temp_editor, &CardRecord::in_deck), ElementsAre(false, true));
   EXPECT_THAT(column(user.editor, &CardRecord::in_deck), ElementsAre(true, false));
   no_save(user);
   EXPECT_THAT(column(user.editor, &CardRecord::level), ElementsAre(1, 2));
+}
+
+TEST(Cards, ACopyIsHeldOnceAndAnUpdateWritesOnlyWhatItHolds) {
+  User user = owner_of({card(1, 7, 1, 1, 10), card(2, 8, 1, 1, 20)});
+  user.editor.cards_array.cards[0].name = user.temp_editor.cards_array.cards[0].name = "Archer";
+  const User before = user;
+  added_new_card_to_editor_cards_array(user, card(2, 8, 1, 1, 20));
+  EXPECT_EQ(user.editor, before.editor) << "an answer that came twice";
+
+  const auto update = protocol::Message::parse(R"({"id":7,"real_id":9,"file":"archer","deck_id":1,
+      "type_card":1,"level":2,"in_deck":1,"attack":12})")
+                          .as<protocol::CardUpdate>();
+  rebild_one_card_array(user, 0, update);
+  for (const EditorRecord* copy : {&user.editor, &user.temp_editor}) {
+    const CardRecord& upgraded = copy->cards_array.cards[0];
+    EXPECT_EQ(upgraded.name, "Archer");
+    EXPECT_EQ(std::tuple(upgraded.level, upgraded.attack, upgraded.file), std::tuple(2, 12.0, "archer"));
+    EXPECT_EQ(std::pair(upgraded.real_id, upgraded.in_deck), std::pair(1, false)) << "its identity and deck";
+    EXPECT_EQ(upgraded.weight, 10);
+  }
 }
 
 TEST(Magic, CastsEmptyThePlacesAndTheStockRefillsThem) {

@@ -22,8 +22,9 @@ void Collection::show_editor() try {
 void Collection::update_user_cards_array(const reply::BuyCard& purchase) try {
   using enum reply::BuyCard::Operation;
   screens_.hub->refresh_money(purchase.refresh_money);
+  // An answer may come twice: a card names its copy, which is then held already.
   if (purchase.operation_type == card) player::added_new_card_to_editor_cards_array(USER_, purchase.card);
-  if (purchase.operation_type == magic)
+  if (purchase.operation_type == magic && magic_purchases.answered())
     player::magic::added_new_card_to_editor_cards_array(USER_, purchase.magic);
   redraw_editor();
 } catch (...) {

@@ -92,11 +92,12 @@ void UpgradePage::fill_card_place(Place& place, const CardRecord& card) {
   place.face->card_stats(card);
 }
 
-void UpgradePage::preload_upgrade_card(const CardRecord& result) try {
+void UpgradePage::preload_upgrade_card(const protocol::CardUpdate& result) try {
   // It may be the answer for a pair that has been taken apart since.
   if (!both_placed() || preview_.face || result.id != first_.card.id || result.level != combined_level())
     return;
   fill_card_place(preview_, result);
+  result_ = result;
   preview_.face->on_release([this] { upgrade_button_listner(); });
   upgrade_button_->set_picture(do_upgrade() ? ready_button : refusing_button);
 
@@ -113,7 +114,7 @@ void UpgradePage::preload_upgrade_card(const CardRecord& result) try {
 
 void UpgradePage::upgrade_button_listner() {
   if (!do_upgrade()) return;
-  const Upgrades::Combination combination{first_.card, second_.card, preview_.card};
+  const Upgrades::Combination combination{first_.card, second_.card, result_};
   const auto confirm = [&upgrades = editor_.upgrades, combination] { upgrades.combine(combination); };
   kit_.popups.pop_up_menu({languages_("popup", "notice"),
                            languages_("popup", "upgrade_card"),

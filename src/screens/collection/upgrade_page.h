@@ -11,7 +11,7 @@ class UpgradePage : public ui::View {
  public:
   UpgradePage(Stage& stage, EditorState& editor, int kind);
 
-  void preload_upgrade_card(const protocol::CardRecord& result);
+  void preload_upgrade_card(const protocol::CardUpdate& result);
 
   // One for each copy; that of a copy in a place is dimmed.
   const std::vector<Handle<ui::CardFace>>& update_cards() const { return list_->tiles(); }
@@ -38,6 +38,7 @@ class UpgradePage : public ui::View {
   EditorState& editor_;
   Handle<Group> update_place_group_;
   Place first_, second_, preview_;
+  protocol::CardUpdate result_;  // What the preview shows.
   Handle<Image> upgrade_button_;
   Handle<PagedGrid> list_;
 };

@@ -14,7 +14,7 @@ class Upgrades : ui::Feature {
   struct Combination {
     protocol::CardRecord first;
     protocol::CardRecord second;
-    protocol::CardRecord preview;
+    protocol::CardUpdate preview;
 
     bool takes(int real_id) const { return first.real_id == real_id || second.real_id == real_id; }
   };

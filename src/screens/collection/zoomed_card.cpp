@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <type_traits>
+
 #include "core/lib.h"
 #include "protocol/shop.h"
+#include "ui/screens/collection_screens.h"
 
 namespace quorin::collection {
 namespace {
@@ -69,6 +72,8 @@ void ZoomedCard::add_deal(const std::string& name, Anchor anchor, std::string_vi
     if (!view) return;
     try {
       view->game_.link.send_request_to_server(request);
+      if constexpr (std::is_same_v<Request, request::BuyMagic>)
+        view->game_.screens.collection->magic_purchases.asked();
     } catch (...) {
       view->errors_.report(Request::request.name);
     }

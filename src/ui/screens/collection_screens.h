@@ -1,6 +1,8 @@
 // What the deck editor offers the other features.
 #pragma once
 
+#include "core/reply_table.h"
+
 namespace quorin::protocol::reply {
 struct BuyCard;
 }
@@ -17,6 +19,9 @@ class CollectionScreens {
 
   // The next opening of the editor starts its tour.
   bool get_begin_editor_tutorial = false;
+  // Magic bought and not yet taken in. A bought card names its copy, but one magic card is like another, so
+  // only this tells a second purchase from an answer that came twice.
+  core::Awaited magic_purchases;
 };
 
 }  // namespace quorin::ui

@@ -1,4 +1,7 @@
+#include <fmt/core.h>
+
 #include <random>
+#include <type_traits>
 
 #include "screens/collection/collector.h"
 
@@ -44,6 +47,28 @@ TEST_F(Upgrading, ALevelIsPaidForFromThePresentBalance) {
   answer();
   EXPECT_TRUE(editor().state.editor_zoom_in_card);
   EXPECT_EQ(cards()[0].level, 2);
+}
+
+TEST_F(Upgrading, APaidLevelIsTakenInOnceAndKeepsWhatItsAnswerLeavesOut) {
+  log_in({}, 5000);
+  open_editor();
+  const CardRecord before = cards()[0];
+  ASSERT_FALSE(before.name.empty());
+  phone.wire.scripted = true;
+  tap_info(0);
+  pay_for_upgrade();
+  const std::string answer = fmt::format(
+      R"({{"s":1,"f":"editor_upgrade_btn_response","p":{{"id":{},"real_id":{},"file":"{}","deck_id":{},)"
+      R"("type_card":{},"level":2,"attack":99,"silver":100,"gold":0,"card_count":1}}}})",
+      before.id, before.real_id, before.file, before.deck_id, before.type_card);
+  phone.feed_json(answer);
+  phone.feed_json(answer);
+
+  const CardRecord& upgraded = cards()[0];
+  EXPECT_EQ(std::pair(upgraded.level, upgraded.attack), std::pair(2, 99.0));
+  EXPECT_EQ(std::tuple(upgraded.name, upgraded.desc, upgraded.health, upgraded.avail),
+            std::tuple(before.name, before.desc, before.health, before.avail));
+  EXPECT_EQ(phone.user().header.silver, 5000 - 100) << "paid once";
 }
 
 TEST_F(Upgrading, TwoCopiesBecomeOne) {
@@ -108,6 +133,10 @@ TEST_F(Upgrading, ALateReplyFindsItsCopiesWhereverTheyAre) {
   EXPECT_EQ(cards()[0].real_id, survivor.real_id);
   EXPECT_EQ(cards()[0].level, 2);
   EXPECT_EQ(cards()[1], bystander);
+
+  const auto combined = cards();
+  phone.feed(reply::UpgradeCardResponse{survivor.real_id});
+  EXPECT_EQ(cards(), combined) << "an answer that came twice";
 }
 
 // Copies of one kind may lie in any order, and a place's record has a stock that nobody reads.
@@ -145,8 +174,11 @@ TEST_F(Upgrading, AfterARandomSessionTheSavedCopyIsWhatTheServerHolds) {
     choose_tab(tab);
     if (popup_open()) answer(any(3) == 0 ? Answer::no : Answer::yes);
   };
-  const auto buy = [&](auto request) {
-    phone.session().game.link.send_request_to_server(request);
+  // As the shop does, but from the editor.
+  const auto buy = [&](auto order) {
+    phone.session().game.link.send_request_to_server(order);
+    if constexpr (std::is_same_v<decltype(order), request::BuyMagic>)
+      phone.session().collection.magic_purchases.asked();
     world.run(300);
   };
   const std::function<void()> operations[] = {

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <ranges>
 
 #include "screens/shop/shopper.h"
 
@@ -39,6 +40,33 @@ TEST_F(Shopping, ACardAndMagicAreBoughtAndKept) {
   phone.restart();
   phone.log_in_as_newcomer();
   EXPECT_EQ(phone.user().editor, after);
+}
+
+TEST_F(Shopping, AnAnswerThatComesTwiceCountsOnce) {
+  enter();
+  const auto again = [&] {
+    const auto last = std::ranges::find_if(phone.wire.received | std::views::reverse, [](const auto& body) {
+      return protocol::Message::parse(body).name() == reply::BuyCard::reply;
+    });
+    phone.feed_json(*last);
+  };
+  phone.tap("swordsman.png");
+  phone.buy();
+  phone.tap("magic_tab_not_active.png");
+  phone.tap("frost.png");
+  phone.buy();
+  again();
+  phone.tap("magic_tab_active.png");
+  phone.tap("cards_tab_not_active.png");
+  phone.tap("swordsman.png");
+  phone.buy();
+  again();
+  const auto bought = phone.user().editor;
+  EXPECT_EQ(phone.user().temp_editor, bought);
+
+  phone.restart();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().editor, bought) << "as the server holds it";
 }
 
 TEST_F(Shopping, LockedCardsAndBustersOpenWithoutBuy) {

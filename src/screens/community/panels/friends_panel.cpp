@@ -1,5 +1,7 @@
 #include "screens/community/panels/friends_panel.h"
 
+#include <algorithm>
+
 #include "protocol/escape.h"
 #include "ui/screens/community_screens.h"
 
@@ -38,8 +40,9 @@ void FriendsPanel::load_friends_response(const reply::LoadFriendsResponse& reply
   errors_.report("user_friends.load_friends_response");
 }
 
+// An answer may come twice: a friend who is listed already, or no longer, changes nothing.
 void FriendsPanel::add_to_friends_response(const reply::AddToFriendsResponse& reply) try {
-  if (!reply.result) return;
+  if (!reply.result || listed(reply.added.user_id)) return;
   ++game_.USER.header.friends_count;
   friends_array_.push_back(reply.added);
   show_rows(friends_array_.size());
@@ -49,7 +52,7 @@ void FriendsPanel::add_to_friends_response(const reply::AddToFriendsResponse& re
 }
 
 void FriendsPanel::delete_from_friends_response(const reply::DeleteFromFriendsResponse& reply) try {
-  if (!reply.result) return;
+  if (!reply.result || !listed(reply.user_id) || !leaving_.insert(reply.user_id).second) return;
   --game_.USER.header.friends_count;
   kit_.popups.notice("success", "deleted_friend", [self = Handle(*this), id = reply.user_id] {
     if (self) self->delete_friend(id);
@@ -59,10 +62,15 @@ void FriendsPanel::delete_from_friends_response(const reply::DeleteFromFriendsRe
 }
 
 void FriendsPanel::delete_friend(int user_id) try {
+  leaving_.erase(user_id);
   std::erase_if(friends_array_, [user_id](const auto& entry) { return entry.user_id == user_id; });
   show_rows(friends_array_.size());
 } catch (...) {
   errors_.report("user_friends.delete_friend");
+}
+
+bool FriendsPanel::listed(int user_id) const {
+  return std::ranges::find(friends_array_, user_id, &protocol::NamedUser::user_id) != friends_array_.end();
 }
 
 }  // namespace quorin::community

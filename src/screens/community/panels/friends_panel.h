@@ -1,6 +1,8 @@
 // The player's friends.
 #pragma once
 
+#include <set>
+
 #include "protocol/users.h"
 #include "screens/community/panels/list_panel.h"
 
@@ -20,8 +22,10 @@ class FriendsPanel : public ListPanel {
  private:
   void RowRender(Group& row, const Rect& plate, std::size_t index) override;
   void delete_friend(int user_id);
+  bool listed(int user_id) const;
 
   std::vector<protocol::NamedUser> friends_array_;
+  std::set<int> leaving_;  // Removed by the server; the row goes when the player has read so.
 };
 
 }  // namespace quorin::community

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "app/session.h"
 #include "driver/phone.h"
 
@@ -151,6 +153,8 @@ TEST_F(Panels, SupportAndTheBotAnswerAndTheLatestPartnerComesFirst) {
   EXPECT_TRUE(ann.reads("support: "));
   EXPECT_TRUE(ann.user().read_message);
 
+  ann.feed(reply::AddBotAsInterlacutorResponse{true, 1, "Unasked"});
+  EXPECT_FALSE(ann.reads("Unasked")) << "an answer that nothing asked for opens nothing";
   ann.session().community.add_bot_as_interlacutor_request("Sir+Robot");
   ann.wait_for("Sir Robot");
   world.frame();
@@ -169,6 +173,12 @@ TEST_F(Panels, AFriendIsFoundAddedAndRemoved) {
   ann.wait_for("add_to_friends.png");
   ann.tap("add_to_friends.png");
   world.run(10'000);
+  const auto again = [&](std::string_view reply) {
+    ann.feed_json(*std::ranges::find_if(ann.wire.received | std::views::reverse, [reply](const auto& body) {
+      return protocol::Message::parse(body).name() == reply;
+    }));
+  };
+  again(reply::AddToFriendsResponse::reply);
   EXPECT_EQ(ann.user().header.friends_count, 1);
   EXPECT_FALSE(ann.sees(ann.text("messages", "have_no_friend")));
   EXPECT_EQ(open_screens(ann), 1U) << "the panel was open already";
@@ -177,7 +187,10 @@ TEST_F(Panels, AFriendIsFoundAddedAndRemoved) {
   ann.wait_for("delete_from_friends.png");
   EXPECT_THAT(ann.sent<request::UserInfo>(), SizeIs(2));
   ann.tap("delete_from_friends.png");
+  ann.wait_for(ann.text("popup", "deleted_friend"));
+  again(reply::DeleteFromFriendsResponse::reply);
   ann.answer();
+  again(reply::DeleteFromFriendsResponse::reply);
   EXPECT_TRUE(ann.sees(ann.text("messages", "have_no_friend")));
   EXPECT_EQ(ann.user().header.friends_count, 0);
 
