@@ -100,7 +100,7 @@ void add_shop(ReplyTable& f, shop::Shop& shop) {
 
 void add_records(ReplyTable& f, community::Records& records) {
   using community::Records;
-  f.on(records, &Records::showUserInfo_response);
+  f.on(records.user_info, records, &Records::showUserInfo_response);
   f.on(records, &Records::user_searching_response);
   f.on(records, &Records::history_response);
   f.on(records, &Records::rating_response);

@@ -6,6 +6,7 @@
 #include "screens/hub/hub.h"
 #include "screens/hub/settings_overlay.h"
 #include "ui/cover.h"
+#include "ui/screens/community_screens.h"
 
 namespace quorin::hub {
 namespace {
@@ -162,8 +163,7 @@ void ClanScreens::show_clan_user_list(const std::vector<protocol::ClanMember>& m
   for (const auto& member : members)
     names.push_back({member.user_id, fmt::format("{}. {}", names.size() + 1, unescape(member.login))});
   clan_user_list_ = add_list_page(
-      std::move(names),
-      [this](int id) { game_.link.send_request_to_server(protocol::request::UserInfo{id}); },
+      std::move(names), [this](int id) { game_.screens.community->ShowUserProfile(id, std::nullopt); },
       [this] { close_clan_user_list(); });
 }
 

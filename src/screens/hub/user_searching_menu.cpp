@@ -3,11 +3,12 @@
 #include "protocol/escape.h"
 #include "screens/hub/name_list.h"
 #include "ui/cover.h"
+#include "ui/screens/community_screens.h"
 
 namespace quorin::hub {
 
 UserSearchingMenu::UserSearchingMenu(Stage& stage, const ui::Game& game, const Rect& area)
-    : View(stage, game.kit), link_(game.link) {
+    : View(stage, game.kit), link_(game.link), screens_(game.screens) {
   add_image("images/game/shop/block_bg.png", area)->swallow_touches();
 
   const double text_size = kit_.metrics.header_text_size;
@@ -35,7 +36,7 @@ void UserSearchingMenu::user_searching_response(const protocol::reply::UserSearc
   results_.remove();
   results_ = add_name_list(*this, results_area_, kit_.metrics.header_text_size, names, [this](int id) {
     kit_.fields.make_textField_not_visible();
-    link_.send_request_to_server(protocol::request::UserInfo{id});
+    screens_.community->ShowUserProfile(id, std::nullopt);
   });
 }
 

@@ -15,6 +15,7 @@ class UserSearchingMenu : public ui::View {
 
  private:
   core::ServerLink& link_;
+  const ui::Screens& screens_;
   Rect results_area_;
   Handle<Group> results_;
 };

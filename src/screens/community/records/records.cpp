@@ -14,7 +14,10 @@ namespace reply = protocol::reply;
 
 void Records::ShowUserProfile(int user_id, const std::optional<std::string>& name) try {
   if (user_id == USER_.user_id) showUserInfo_response({.result = true, .profile = USER_.header});
-  else link_.send_request_to_server(protocol::request::UserInfo{user_id, name});
+  else {
+    link_.send_request_to_server(protocol::request::UserInfo{user_id, name});
+    user_info.asked();
+  }
 } catch (...) {
   errors_.report("ShowUserProfile");
 }

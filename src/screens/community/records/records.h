@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "core/reply_table.h"
 #include "protocol/records.h"
 #include "ui/screens/feature.h"
 
@@ -18,8 +19,10 @@ class Records : ui::Feature {
  public:
   using Feature::Feature;
 
-  // An empty name travels as "no name given".
+  // An empty name travels as "no name given". Every screen asks for a card here.
   void ShowUserProfile(int user_id, const std::optional<std::string>& name);
+  // A card opens over whatever shows, so only one that was asked for may.
+  core::Awaited user_info;
   // If that player's card is open.
   void close_profile(int user_id);
 

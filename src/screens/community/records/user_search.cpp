@@ -2,6 +2,7 @@
 
 #include "protocol/escape.h"
 #include "ui/cover.h"
+#include "ui/screens/community_screens.h"
 
 namespace quorin::community {
 
@@ -54,7 +55,7 @@ void UserSearchClass::user_searching_response(const protocol::reply::UserSearchi
 
 void UserSearchClass::user_searching_onRowTouch(int user_id) try {
   kit_.fields.make_textField_not_visible();
-  game_.link.send_request_to_server(protocol::request::UserInfo{user_id});
+  game_.screens.community->ShowUserProfile(user_id, std::nullopt);
 } catch (...) {
   errors_.report("UserSearchClass:user_searching_onRowTouch");
 }

@@ -45,6 +45,14 @@ class Records : public testing::Test {
 
   ui::CommunityScreens& screens() { return ann.session().community; }
 
+  // Asks for a card, and plays the server's answer.
+  void show_card(const reply::ShowUserInfoResponse& card) {
+    ann.wire.scripted = true;
+    screens().ShowUserProfile(card.profile.user_id, "");
+    ann.feed(card);
+    ann.wire.scripted = false;
+  }
+
   World world;
   Phone ann;
 };
@@ -138,7 +146,7 @@ TEST_F(Records, NoFieldShowsThroughWhatTheTopBarOpens) {
       SCOPED_TRACE(button);
       tap_and_wait(button);
       EXPECT_THAT(ann.fields(), SizeIs(0));
-      ann.feed(card_of(77, "Yana"));
+      show_card(card_of(77, "Yana"));
       ann.press_back();
       EXPECT_THAT(ann.fields(), SizeIs(0));
       ann.press_back();
@@ -159,24 +167,27 @@ TEST_F(Records, AHiddenProfileShowsOnlyItsButtons) {
 }
 
 TEST_F(Records, EachPlayerHasOneCardAndTheBackKeyClosesTheOneInFront) {
+  ann.feed(card_of(78, "Unasked"));
+  EXPECT_FALSE(ann.sees("Unasked")) << "a card that nobody asked for";
   ann.tap("header/level.png");
-  ann.feed(card_of(77, "Yana"));
+  show_card(card_of(77, "Yana"));
   EXPECT_TRUE(ann.reads(" 1 (13%)") && ann.reads(" 7 (88%)") && ann.reads("25:02:05"));
+  const std::size_t asked = ann.sent<request::UserInfo>().size();
   ann.tap(ann.find_all("header/level.png").back()->screen_bounds().centre());
   EXPECT_THAT(ann.find_all(cross), SizeIs(2));
-  EXPECT_THAT(ann.sent<request::UserInfo>(), SizeIs(0));
+  EXPECT_THAT(ann.sent<request::UserInfo>(), SizeIs(asked)) << "the player's own card is known";
 
   ann.press_back();
   EXPECT_FALSE(ann.sees(ann.text("profile", "my_profile")));
   EXPECT_TRUE(ann.sees("Yana"));
   ann.press_back();
 
-  ann.feed(card_of(bot_user_id, "Old+Oak"));
+  show_card(card_of(bot_user_id, "Old+Oak"));
   EXPECT_TRUE(ann.sees(ann.text("profile", "hide_profile_info")));
   ann.tap("add_to_friends.png");
   EXPECT_EQ(ann.sent<request::AddToFriends>().at(0).friend_id, 0);
 
-  ann.feed(reply::ShowUserInfoResponse{false});
+  show_card(reply::ShowUserInfoResponse{false});
   ann.answer();
   EXPECT_FALSE(ann.sees(cross));
 }
@@ -254,7 +265,7 @@ TEST_F(Records, HostileNamesStayInsideTheirRows) {
   const Rect text = ann.find(engine::printable("1. " + name))->screen_bounds();
   EXPECT_LE(text.right(), ann.find("120")->screen_bounds().left());
   EXPECT_LE(text.height, row.height);
-  ann.feed(card_of(5, name + "%FF%C3"));
+  show_card(card_of(5, name + "%FF%C3"));
   ann.screenshot("profile_hostile");
 }
 
@@ -314,9 +325,9 @@ TEST_P(RecordScreens, Open) {
   lose_to_strangers(4);
   screens().showUserInfo_request(ann.user().user_id);
   look_and_close("profile_own");
-  ann.feed(card_of(77, "Yana+the+Bold"));
+  show_card(card_of(77, "Yana+the+Bold"));
   look_and_close("profile");
-  ann.feed(card_of(77, "Yana", 0));
+  show_card(card_of(77, "Yana", 0));
   look_and_close("profile_hidden");
   tap_and_wait("history.png");
   look_and_close("history");
