@@ -36,9 +36,9 @@ class ReplyTable {
   using Presence = std::function<bool()>;
 
   // The reply is named by the record that the handler takes. A `result` that is neither "true" nor "false"
-  // answers nothing, and the reply is passed over. Where something waits for the reply, `unread` runs when the
-  // reply cannot be read or answers nothing, so that the wait does not last for good; a reply that cannot be
-  // read is then reported all the same.
+  // answers nothing, and the reply is passed over. Where something waits for the reply, `unread` runs when
+  // the reply cannot be read or answers nothing, so that the wait does not last for good; a reply that cannot
+  // be read is then reported all the same.
   template <class Reply>
   void on(std::function<void(const Reply&)> handler, engine::Action unread = {}) {
     on(Reply::reply,
@@ -65,7 +65,8 @@ class ReplyTable {
   // For a reply that belongs to a screen or a request: while `present` says that it is gone, the reply is
   // dropped.
   template <class Object, class Owner, class Reply>
-  void on(Presence present, Object& object, void (Owner::*handler)(const Reply&), engine::Action unread = {}) {
+  void on(Presence present, Object& object, void (Owner::*handler)(const Reply&),
+          engine::Action unread = {}) {
     on<Reply>(
         [present = std::move(present), &object, handler](const Reply& reply) {
           if (present()) (object.*handler)(reply);

@@ -23,6 +23,7 @@ void LoginSender::f_login() try {
 void LoginSender::auth(const std::string& login, const std::string& password) try {
   abandon_attempt();
   const auto failed = [this] {
+    kit_.activity.progress_bar(false);  // Or it would keep the notice from being answered.
     kit_.popups.notice("connection_error", "connection_faild_all", [this] { refused(); });
   };
   if (!link_.open(kit_.session, failed)) return;
@@ -82,6 +83,7 @@ void LoginSender::refused() {
 void LoginSender::failed() {
   abandon_attempt();
   refused();
+  kit_.activity.progress_bar(false);
 }
 
 // Replies do not say what they answer: a late one to an earlier login would pass for the next one's, and have

@@ -241,10 +241,12 @@ TEST_F(Entry, PlayWorksAgainAfterEveryWayALoginCanFail) {
        "no_internet_connection", true},
       {"a login reply that cannot be read",
        [&] {
-         phone.feed_json(R"({"s":1,"f":"auth_user","p":{"result":"maybe"}})");
+         phone.feed_json(R"({"s":1,"f":"auth_user","p":"welcome"})");
          EXPECT_THAT(phone.take_errors(), ElementsAre("auth_user"));
        },
        "", true},
+      {"a login reply that is neither yes nor no",
+       [&] { phone.feed_json(R"({"s":1,"f":"auth_user","p":{"result":"maybe"}})"); }, "", true},
       {"a header that is not five digits", [&] { arrives("0x042" + protocol::frame(R"({"s":1})")); },
        "connection_faild_all", true},
       {"a hang-up", [&] { phone.wire.cut(); }, "connection_faild_all", true},
