@@ -32,8 +32,8 @@ Client::Client(engine::Runtime& runtime, core::Config config)
 
   begin_session();
   runtime_.stage.scene().add<entry::Logo>(session_->kit, [this] { after_logo(); });
-  // These may take a moment, which the logo covers.
-  runtime_.scheduler.after(scope_, 10, [this] { services_.credentials.load_auto_config(); });
+  // The storage answers while the logo shows; the sounds may take a moment, which it covers.
+  services_.credentials.load_auto_config();
   services_.sounds.load_interface_sounds();
 }
 
@@ -50,6 +50,8 @@ void Client::listen_to_platform() {
   });
   services_.link.receive_error.connect(scope_, [this](std::string_view reason) { receive_error(reason); });
   services_.link.lost.connect(scope_, [this](std::string_view reason) { connection_lost(reason); });
+  services_.credentials.kept_weakly.connect(
+      scope_, [this] { session_->kit.popups.notice("notice", "credentials_kept_weakly"); });
   runtime_.host.push.register_for({
       .types = {"badge", "sound", "alert"},
       .sender = services_.config.push_sender,

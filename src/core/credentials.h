@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/vocabulary.h"
 #include "engine/host/host.h"
 
 namespace quorin::core {
@@ -10,6 +11,7 @@ namespace quorin::core {
 struct Config;
 class ErrorReport;
 
+// The storage answers later, so the pair in memory changes only once it has: what Play uses is what is kept.
 class Credentials {
  public:
   Credentials(const engine::Host& host, const Config& config, ErrorReport& errors)
@@ -22,7 +24,15 @@ class Credentials {
   void update_auto_config(const std::string& login, const std::string& password);
   // Stores a pair as it was typed.
   void store(const std::string& login, const std::string& password);
+  // The pair of a new guest, escaped, stored only when the storage is known to hold none.
+  void store_if_none(const std::string& login, const std::string& password);
   void forget();
+
+  // Runs `then` once nothing is being read or written: at once, or at a later frame.
+  void when_settled(Lifetime owner, Action then);
+  bool settled() const { return pending_ == 0; }
+  // The storage holds a pair that it would not give up: it may be locked. Reading again may help.
+  bool unreadable() const { return unreadable_; }
 
   // As plain text; empty when absent.
   const std::string& auto_login() const { return login_; }
@@ -30,15 +40,24 @@ class Credentials {
   bool complete() const { return !login_.empty() && !password_.empty(); }
   bool none() const { return login_.empty() && password_.empty(); }
 
+  // Heard the first time in a run that a pair is kept in a weaker form than the protected storage.
+  Signal<void()> kept_weakly;
+
  private:
   void take_over_legacy_file();
-  void write(const std::string& login, const std::string& password);
+  void write(const std::string& login, const std::string& password, Action then = {});
+  void finish();
 
   engine::Host host_;
   const Config& config_;
   ErrorReport& errors_;
   std::string login_;
   std::string password_;
+  bool unreadable_ = false;
+  bool told_of_weakness_ = false;
+  int pending_ = 0;
+  std::vector<std::pair<Lifetime, Action>> waiting_;
+  Scope scope_;
 };
 
 }  // namespace quorin::core

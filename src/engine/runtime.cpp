@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/host/files.h"
+#include "engine/host/secrets.h"
 #include "engine/widgets/activity_indicator.h"
 #include "engine/widgets/alert.h"
 #include "engine/widgets/text_field.h"
@@ -33,6 +34,7 @@ void Runtime::update() {
   scheduler.advance(now - std::exchange(last_frame_, now));
   guard("audio", [this] { mixer.poll(); });
   host.http.poll();
+  guard("secrets", [this] { host.secrets.poll(); });
   settle();
 }
 

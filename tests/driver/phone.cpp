@@ -104,6 +104,7 @@ void Phone::log_in(const std::function<void(server::Account&)>& prepare) {
     world.change_account(id,
                          [](server::Account& account) { account.tutorial_due = account.tours_due = false; });
     services().credentials.store(credentials.login, credentials.password);
+    world.frame();
   }
   if (prepare)
     world.change_account(world.server.realm().accounts.id_of(services().credentials.auto_login()).value(),

@@ -8,6 +8,7 @@
 #include "engine/desktop/sdl_audio.h"
 #include "engine/desktop/sdl_events.h"
 #include "engine/desktop/sdl_renderer.h"
+#include "engine/desktop/sealed_files.h"
 #include "engine/fixture.h"
 #include "host/loopback.h"
 
@@ -71,7 +72,7 @@ TEST_F(Desktop, ADownloadIsKeptOnlyWhenItIsWholeAndGood) {
 }
 
 TEST_F(Desktop, ASealedFileIsPrivateUnreadableAndRefusedWhenTamperedWith) {
-  desktop::SealedFiles secrets(host.data);
+  const desktop::SealedFiles secrets(host.data);
   secrets.write("key", "hunter2");
   EXPECT_EQ(secrets.read("key"), "hunter2");
   using std::filesystem::perms;
@@ -85,13 +86,36 @@ TEST_F(Desktop, ASealedFileIsPrivateUnreadableAndRefusedWhenTamperedWith) {
   EXPECT_FALSE(secrets.read("key"));
 }
 
+// Nothing waits for a keyring that is slow to answer. A secret that it is known to hold but does not give up
+// is unreadable, not missing; a secret written meanwhile goes into a sealed file, the weaker form, and is
+// read from there.
 TEST_F(Desktop, AKeyringThatNeverAnswersGivesWayToASealedFile) {
   const test::Loopback silent_bus;
   setenv("DBUS_SESSION_BUS_ADDRESS", ("tcp:host=127.0.0.1,port=" + std::to_string(silent_bus.port())).c_str(),
          1);
-  desktop::Keyring(host.data).write("key", "hunter2");
-  EXPECT_THAT(host.data.list(""), testing::ElementsAre("key.sealed"));
-  EXPECT_EQ(desktop::Keyring(host.data).read("key"), "hunter2");
+  using Kind = Secrets::Found::Kind;
+  const desktop::Keyring::Patience short_patience{std::chrono::milliseconds(100),
+                                                  std::chrono::milliseconds(300)};
+  for (const auto& [held_there, found] : {std::pair{false, Kind::none}, {true, Kind::unreadable}}) {
+    SCOPED_TRACE(held_there);
+    if (held_there) host.data.write("key.in-keyring", "");
+    desktop::Keyring keyring(host.data, short_patience);
+    std::optional<Secrets::Found> answer;
+    keyring.read("key", [&](const Secrets::Found& read) { answer = read; });
+    keyring.poll();
+    EXPECT_FALSE(answer) << "the keyring has had no time to answer";
+    EXPECT_TRUE(eventually([&] { return keyring.poll(), answer.has_value(); }));
+    EXPECT_EQ(answer->kind, found);
+  }
+
+  {
+    desktop::Keyring keyring(host.data, short_patience);
+    EXPECT_EQ(test::write_secret(keyring, "key", "hunter2"), Secrets::Kept::weakly);
+  }
+  EXPECT_THAT(host.data.list(""), testing::ElementsAre("key.in-keyring", "key.sealed"));
+  desktop::Keyring keyring(host.data, short_patience);
+  EXPECT_EQ(test::read_secret(keyring, "key").secret, "hunter2");
+  unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 TEST_F(Desktop, TheMixerPlaysLoopsAndStreamsOrStaysSilent) {

@@ -5,12 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <limits>
+#include <thread>
+#include <utility>
 
 #include "engine/desktop/curl_http.h"
 #include "engine/desktop/folders.h"
 #include "engine/desktop/pixels.h"
 #include "engine/desktop/sdl_renderer.h"
-#include "engine/desktop/sealed_files.h"
 #include "engine/scene/stage.h"
 
 namespace quorin::test {
@@ -71,6 +72,63 @@ int RecordingAudio::count(std::string_view file) const {
       std::ranges::count_if(played, [&](const Play& play) { return play.file.ends_with(file); }));
 }
 
+void TestSecrets::read(const std::string& name, std::function<void(const Found&)> done) {
+  calls_.emplace_back([this, name, done = std::move(done)] {
+    const auto stored = held.find(name);
+    if (stored == held.end()) return done({Found::Kind::none, {}});
+    if (mood == Mood::silent && !weak_.contains(name)) return done({Found::Kind::unreadable, {}});
+    done({Found::Kind::secret, stored->second});
+  });
+}
+
+void TestSecrets::write(const std::string& name, const std::string& secret, std::function<void(Kept)> done) {
+  calls_.emplace_back([this, name, secret, done = std::move(done)] {
+    held[name] = secret;
+    if (mood == Mood::silent) weak_.insert(name);
+    else weak_.erase(name);
+    done(mood == Mood::silent ? Kept::weakly : Kept::safely);
+  });
+}
+
+void TestSecrets::erase(const std::string& name) {
+  calls_.emplace_back([this, name] {
+    held.erase(name);
+    weak_.erase(name);
+  });
+}
+
+void TestSecrets::poll() {
+  if (mood == Mood::slow) return;
+  for (const auto& call : std::exchange(calls_, {})) call();
+}
+
+namespace {
+
+template <class Answer>
+Answer wait_for_answer(engine::Secrets& secrets, const std::optional<Answer>& answer, engine::Millis limit) {
+  for (engine::Millis waited = 0; !answer && waited < limit; ++waited) {
+    secrets.poll();
+    if (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (!answer) throw std::runtime_error("the secrets did not answer");
+  return *answer;
+}
+
+}  // namespace
+
+engine::Secrets::Found read_secret(engine::Secrets& secrets, const std::string& name, engine::Millis limit) {
+  std::optional<engine::Secrets::Found> found;
+  secrets.read(name, [&](const engine::Secrets::Found& answer) { found = answer; });
+  return wait_for_answer(secrets, found, limit);
+}
+
+engine::Secrets::Kept write_secret(engine::Secrets& secrets, const std::string& name,
+                                   const std::string& secret, engine::Millis limit) {
+  std::optional<engine::Secrets::Kept> kept;
+  secrets.write(name, secret, [&](engine::Secrets::Kept answer) { kept = answer; });
+  return wait_for_answer(secrets, kept, limit);
+}
+
 void TestStore::init(Kind, Listener new_listener) {
   listener = std::move(new_listener);
   ++times_initialised;
@@ -96,15 +154,14 @@ HeadlessHost::HeadlessHost(engine::Clock& clock, engine::Network& network, engin
       network_(network),
       renderer_(
           std::make_unique<desktop::SdlRenderer>(desktop::WindowOptions{.size = size, .offscreen = true})),
-      http_(std::make_unique<desktop::CurlHttp>()),
-      secrets_(std::make_unique<desktop::SealedFiles>(data)) {
+      http_(std::make_unique<desktop::CurlHttp>()) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
 }
 
 HeadlessHost::~HeadlessHost() = default;
 
 engine::Host HeadlessHost::host() {
-  return {clock_, *renderer_, audio, network_, *http_, files, *secrets_, store, push, device};
+  return {clock_, *renderer_, audio, network_, *http_, files, secrets, store, push, device};
 }
 
 Frame HeadlessHost::read_frame(engine::Stage& stage) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/host/audio.h"
@@ -12,6 +13,7 @@
 #include "engine/host/host.h"
 #include "engine/host/network.h"
 #include "engine/host/push.h"
+#include "engine/host/secrets.h"
 #include "engine/host/store.h"
 
 namespace quorin::engine {
@@ -111,6 +113,38 @@ class TestPush : public engine::Push {
   Registration registration;
 };
 
+// Keeps secrets in memory, and answers at the next frame unless the test makes it slow or silent.
+class TestSecrets : public engine::Secrets {
+ public:
+  enum class Mood {
+    prompt,
+    // Keeps every answer until it is prompt again: a keyring waiting to be unlocked.
+    slow,
+    // Gives up on what it holds, and keeps what is written only weakly: a keyring that did not answer in
+    // time.
+    silent,
+  };
+
+  void read(const std::string& name, std::function<void(const Found&)> done) override;
+  void write(const std::string& name, const std::string& secret, std::function<void(Kept)> done) override;
+  void erase(const std::string& name) override;
+  void poll() override;
+
+  Mood mood = Mood::prompt;
+  std::map<std::string, std::string> held;
+
+ private:
+  std::vector<std::function<void()>> calls_;
+  std::set<std::string> weak_;  // Written while silent: read from then on, as a sealed file is.
+};
+
+// A real store's answer, polled for on the real clock: the thread that asked is free meanwhile. Throws when
+// none comes within `limit`.
+engine::Secrets::Found read_secret(engine::Secrets& secrets, const std::string& name,
+                                   engine::Millis limit = 10'000);
+engine::Secrets::Kept write_secret(engine::Secrets& secrets, const std::string& name,
+                                   const std::string& secret, engine::Millis limit = 10'000);
+
 // A folder that is deleted with everything in it.
 class TemporaryFolder : public engine::Folder {
  public:
@@ -154,13 +188,13 @@ class HeadlessHost {
   TestDevice device;
   TestStore store;
   TestPush push;
+  TestSecrets secrets;
 
  private:
   engine::Clock& clock_;
   engine::Network& network_;
   std::unique_ptr<engine::desktop::SdlRenderer> renderer_;
   std::unique_ptr<engine::Http> http_;
-  std::unique_ptr<engine::Secrets> secrets_;
 };
 
 }  // namespace quorin::test

@@ -21,7 +21,7 @@ unsigned char* bytes(std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> SealedFiles::read(const std::string& name) {
+std::optional<std::string> SealedFiles::read(const std::string& name) const {
   auto sealed = folder_.read(file_of(name));
   if (!sealed || sealed->size() < overhead) return std::nullopt;
   std::string secret(sealed->size() - overhead, '\0');
@@ -31,7 +31,7 @@ std::optional<std::string> SealedFiles::read(const std::string& name) {
   return failed ? std::nullopt : std::optional(secret);
 }
 
-void SealedFiles::write(const std::string& name, const std::string& secret) {
+void SealedFiles::write(const std::string& name, const std::string& secret) const {
   const auto key = machine_key(file_of(name));
   std::string sealed(overhead + secret.size(), '\0');
   randombytes_buf(bytes(sealed), nonce_size);
@@ -40,7 +40,7 @@ void SealedFiles::write(const std::string& name, const std::string& secret) {
   folder_.write(file_of(name), sealed);
 }
 
-void SealedFiles::erase(const std::string& name) {
+void SealedFiles::erase(const std::string& name) const {
   folder_.remove(file_of(name));
 }
 

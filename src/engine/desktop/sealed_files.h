@@ -2,18 +2,21 @@
 // elsewhere, but any program of the same user could work the key out: this is weaker than a keyring.
 #pragma once
 
+#include <optional>
+
 #include "engine/host/files.h"
-#include "engine/host/secrets.h"
 
 namespace quorin::engine::desktop {
 
-class SealedFiles : public Secrets {
+class SealedFiles {
  public:
   explicit SealedFiles(Folder folder) : folder_(std::move(folder)) {}
 
-  std::optional<std::string> read(const std::string& name) override;
-  void write(const std::string& name, const std::string& secret) override;
-  void erase(const std::string& name) override;
+  // Nothing when there is no such file, or it has been tampered with.
+  std::optional<std::string> read(const std::string& name) const;
+  // Throws when it cannot be written.
+  void write(const std::string& name, const std::string& secret) const;
+  void erase(const std::string& name) const;
 
  private:
   Folder folder_;

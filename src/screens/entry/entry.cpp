@@ -117,7 +117,7 @@ void Entry::play_menu_music() {
 void Entry::auth_user(const protocol::reply::AuthUser& reply) try {
   if (!reply.result) return refuse(reply, kit_.languages("popup", "incorrect_user_pass"));
   enter(reply);
-  if (reply.guest && credentials_.none()) credentials_.update_auto_config(reply.email, reply.password);
+  if (reply.guest) credentials_.store_if_none(reply.email, reply.password);
   build_frame();
   screens_.community->create_private_message_stage();
   screens_.battle->check_in_battle_flag();

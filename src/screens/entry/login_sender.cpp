@@ -13,11 +13,28 @@ void LoginSender::f_login() try {
   if (MAIN_MENU_FLAG_) return;
   MAIN_MENU_FLAG_ = true;
   kit_.sounds.play(kit_.sounds.button_click);
-  if (credentials_.complete() && !kit_.config.DEBUG)
-    auth(credentials_.auto_login(), credentials_.auto_pass());
-  else auth("", "");
+  // Until the storage has answered, nobody knows whether this is a guest; a pair that it would not give up
+  // is asked for once more.
+  if (credentials_.unreadable()) credentials_.load_auto_config();
+  if (!credentials_.settled()) kit_.activity.progress_bar(true);
+  credentials_.when_settled(kit_.session, [this] { play_with_stored_pair(); });
 } catch (...) {
   errors_.report("f_login");
+}
+
+void LoginSender::play_with_stored_pair() try {
+  if (kit_.config.DEBUG) return auth("", "");
+  if (credentials_.complete()) return auth(credentials_.auto_login(), credentials_.auto_pass());
+  // A new guest now would leave the old one's account behind for good.
+  if (credentials_.unreadable()) {
+    kit_.activity.progress_bar(false);
+    kit_.popups.notice("error", "credentials_unreadable", [this] { refused(); });
+    return;
+  }
+  auth("", "");
+} catch (...) {
+  errors_.report("f_login");
+  refused();
 }
 
 void LoginSender::auth(const std::string& login, const std::string& password) try {

@@ -43,6 +43,7 @@ class LoginSender : ui::Feature {
     std::string password;
   };
 
+  void play_with_stored_pair();
   void abandon_attempt();
   void send_login(const std::string& login, const std::string& password);
   void send_account_data();

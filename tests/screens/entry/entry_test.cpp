@@ -326,6 +326,59 @@ TEST_F(Entry, ALegacyFileMovesIntoProtectedStorageAndALogOutEmptiesThat) {
   EXPECT_NE(heir.user().user_id, phone.user().user_id);
 }
 
+// The keyring holds the guest's pair and takes its time over it: the game goes on meanwhile, and Play waits
+// for the pair rather than make a new guest. A keyring that gives up leaves the pair where it is, and Play
+// asks again.
+TEST_F(Entry, AGuestKeepsHisAccountWhateverTheKeyringTakes) {
+  using Mood = TestSecrets::Mood;
+  phone.log_in_as_newcomer();
+  const int guest = phone.user().user_id;
+
+  phone.host.secrets.mood = Mood::slow;
+  phone.restart();
+  phone.wait_for_start_screen();
+  phone.tap("play.png");
+  world.run(60'000);
+  EXPECT_TRUE(phone.sees("menu/title.png"));
+  EXPECT_EQ(phone.wire.connects, 1) << "Play went ahead without the stored pair";
+  phone.host.secrets.mood = Mood::prompt;
+  world.run_until([&] { return !phone.sees("menu/title.png"); });
+  EXPECT_EQ(phone.user().user_id, guest);
+
+  phone.host.secrets.mood = Mood::silent;
+  phone.restart();
+  for (int press = 0; press < 2; ++press) {
+    phone.wait_for_start_screen();
+    phone.tap("play.png");
+    expect_notice(phone, "credentials_unreadable");
+  }
+  EXPECT_EQ(phone.wire.connects, 2) << "a new guest was made";
+  phone.host.secrets.mood = Mood::prompt;
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().user_id, guest);
+}
+
+// Where the keyring does not answer, the pair is kept in a weaker form, and read from there; the player is
+// told the first time.
+TEST_F(Entry, APairKeptInTheWeakerFormIsToldOfOnceAndStillServes) {
+  using Mood = TestSecrets::Mood;
+  phone.host.secrets.mood = Mood::silent;
+  phone.log_in_as_newcomer();
+  expect_notice(phone, "credentials_kept_weakly");
+  const int guest = phone.user().user_id;
+
+  phone.session().hub.log_out_listner();
+  phone.answer();
+  phone.log_in_as_newcomer();
+  EXPECT_NE(phone.user().user_id, guest);
+  EXPECT_FALSE(phone.sees(phone.text("popup", "credentials_kept_weakly")));
+
+  const int second = phone.user().user_id;
+  phone.restart();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().user_id, second);
+}
+
 TEST_F(Entry, ADebugBuildRegistersAndLogsInWithoutTyping) {
   Phone debug(world, {}, {"_DEBUG=true", "debug_mailbox=@test.org", "debug_word=word"});
   open_login_panel(debug);
