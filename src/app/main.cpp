@@ -64,6 +64,6 @@ int run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) try { return run(argc, argv); } catch (const std::exception& error) {
-  std::fprintf(stderr, "quorin: %s\n", error.what());
+  quorin::engine::desktop::tell_of_failure(std::string("quorin: ") + error.what());
   return 1;
 }

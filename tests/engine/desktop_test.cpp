@@ -118,6 +118,16 @@ TEST_F(Desktop, AKeyringThatNeverAnswersGivesWayToASealedFile) {
   unsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
+// A second client on a data folder in use would make a guest of its own and overwrite the first one's pair.
+TEST_F(Desktop, ADataFolderServesOneClientAtATime) {
+  {
+    const desktop::FolderLock first(host.data);
+    EXPECT_THAT([&] { desktop::FolderLock second(host.data); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("is in use by another Quorin")));
+  }
+  EXPECT_NO_THROW(desktop::FolderLock again(host.data));
+}
+
 TEST_F(Desktop, TheMixerPlaysLoopsAndStreamsOrStaysSilent) {
   const std::string click = desktop::resource_folder() + "/sound/click/click_2.mp3";
   for (const bool has_device : {true, false}) {

@@ -1,7 +1,10 @@
 #include "engine/desktop/desktop.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 #include "engine/desktop/curl_http.h"
@@ -52,6 +55,7 @@ class NoPush : public Push {
 struct Desktop::Services {
   explicit Services(const DesktopOptions& options)
       : files(open_folders(options.name, options.data_dir)),
+        lock(files.documents),
         renderer({.title = options.title,
                   .size = options.size,
                   .fullscreen = options.fullscreen,
@@ -59,6 +63,7 @@ struct Desktop::Services {
 
   SystemClock clock;
   Files files;
+  FolderLock lock;
   SdlRenderer renderer;
   DesktopDevice device{renderer.window()};
   SdlAudio audio;
@@ -68,6 +73,12 @@ struct Desktop::Services {
   NoStore store;
   NoPush push;
 };
+
+void tell_of_failure(const std::string& line) {
+  std::fprintf(stderr, "%s\n", line.c_str());
+  // Started from a menu, with nobody to read a terminal.
+  if (!isatty(STDERR_FILENO)) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Quorin", line.c_str(), nullptr);
+}
 
 Desktop::Desktop(const DesktopOptions& options) : services_(std::make_unique<Services>(options)) {}
 

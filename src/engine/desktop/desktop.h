@@ -22,9 +22,13 @@ struct DesktopOptions {
   std::string data_dir;
 };
 
+// Shows the line with which the program ends where its player will see it: on the terminal, and in a box of
+// its own when there is none.
+void tell_of_failure(const std::string& line);
+
 class Desktop {
  public:
-  // Throws, with one clear line, when there is no display or a folder is unusable.
+  // Throws, with one clear line, when there is no display, or a folder is unusable or in use by another.
   explicit Desktop(const DesktopOptions& options);
   ~Desktop();
 

@@ -1,5 +1,10 @@
 #include "engine/desktop/folders.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -35,6 +40,22 @@ Files open_folders(const std::string& application, const std::string& data_dir) 
   if (!data_dir.empty()) return {resources, writable(data_dir), writable(fs::path(data_dir) / "caches")};
   return {resources, writable(xdg_folder("XDG_DATA_HOME", ".local/share") / application),
           writable(xdg_folder("XDG_CACHE_HOME", ".cache") / application)};
+}
+
+FolderLock::FolderLock(const Folder& folder)
+    : descriptor_(open(folder.locate(".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+  if (descriptor_ < 0) throw std::runtime_error("cannot write to the folder " + folder.root());
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+  const int reason = errno;
+  close(descriptor_);
+  if (reason != EWOULDBLOCK) throw std::runtime_error("cannot lock the folder " + folder.root());
+  throw std::runtime_error(
+      "the data folder " + folder.root() +
+      " is in use by another Quorin: close that one, or give this one another --data-dir");
+}
+
+FolderLock::~FolderLock() {
+  close(descriptor_);
 }
 
 std::string resource_folder() {
