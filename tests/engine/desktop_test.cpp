@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/desktop/folders.h"
+#include "engine/desktop/fonts.h"
 #include "engine/desktop/keyring.h"
 #include "engine/desktop/sdl_audio.h"
 #include "engine/desktop/sdl_events.h"
@@ -152,6 +153,30 @@ TEST_F(Desktop, ATuneStartedDuringASuspendWaitsForTheResume) {
   EXPECT_TRUE(Mix_PausedMusic());
   audio.set_paused(false);
   EXPECT_TRUE(audio.is_playing(1) && !Mix_PausedMusic());
+}
+
+// Each size of the window draws its texts at sizes of its own. What the sizes before it needed is let go, so
+// memory stays bounded however many sizes pass.
+TEST_F(Desktop, ManySizesOfTheWindowLeaveNothingBehind) {
+  SDL_Window* window = host.renderer().window().sdl_window();
+  const auto draw_at = [&](int width, int height) {
+    SDL_SetWindowSize(window, width, height);
+    runtime.stage.invalidate();
+    frame();
+    return host.renderer().usage();
+  };
+  scene.add_image("flag.png", {0, 0, 40, 20})->set_mask("disc.png", {0, 0, 40, 20});
+  for (const double size : {8, 11, 14, 20, 27, 33}) scene.add_text("Quorin, Кворин", size)->set_y(size * 2);
+  const auto first = draw_at(200, 100);
+
+  for (int step = 1; step <= 40; ++step) {
+    const auto usage = draw_at(200 + 11 * step, 100 + 5 * step);
+    ASSERT_LE(usage.fonts, desktop::Fonts::most_open_faces) << "at step " << step;
+  }
+  const auto again = draw_at(200, 100);
+  EXPECT_EQ(again.text_lines, first.text_lines);
+  EXPECT_EQ(again.pictures, first.pictures);
+  EXPECT_LE(host.renderer().target_sizes(), 4U) << "the masks' layers";
 }
 
 TEST_F(Desktop, AResizedWindowScalesThePictureAndTheFinger) {

@@ -83,14 +83,22 @@ const std::string& Fonts::file_of(std::string_view family) {
 
 TTF_Font* Fonts::open(std::string_view family, int pixels) {
   const std::string& file = file_of(family);
-  auto& font = open_[{&file, pixels}];
-  if (!font) {
-    font.reset(or_throw(TTF_OpenFont(file.c_str(), pixels), "open a font"));
+  const auto key = std::pair(&file, pixels);
+  auto found = open_.find(key);
+  if (found == open_.end()) {
+    if (open_.size() >= most_open_faces) {
+      open_.erase(
+          std::ranges::min_element(open_, {}, [](const auto& entry) { return entry.second.last_used; }));
+    }
+    Owned<TTF_Font, TTF_CloseFont> font(or_throw(TTF_OpenFont(file.c_str(), pixels), "open a font"));
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    found = open_.emplace(key, Face{std::move(font)}).first;
   }
-  return font.get();
+  found->second.last_used = ++uses_;
+  return found->second.font.get();
 }
 
+// The face just used is the last to give way, so `own` outlives the opening of `other`.
 TTF_Font* Fonts::choose(std::string_view line, Font font) {
   TTF_Font* own = open(font.family, pixel_size(font.size));
   const int missing = missing_glyphs(own, line);

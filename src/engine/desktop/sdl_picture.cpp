@@ -11,7 +11,8 @@ SdlPicture::SdlPicture(std::string file, Renderer::Usage& usage)
 
 SdlPicture::SdlPicture(SDL_Renderer* renderer, Size size, Size pixels, Renderer::Usage& usage)
     : size_(size), usage_(usage) {
-  levels_[0].emplace(renderer, pixels, usage_.texture_bytes);
+  const Texture& made = levels_[0].emplace(renderer, pixels, usage_.texture_bytes);
+  filled_ = {pixels.width / made.size().width, pixels.height / made.size().height};
   ++usage_.pictures;
 }
 

@@ -20,6 +20,8 @@ class SdlPicture : public Picture {
 
   Size size() const override { return size_; }
   bool opaque() const { return opaque_; }
+  // From the picture's own units to those of its textures, of which it may fill only a part.
+  Transform to_uv() const { return {.a = filled_.width / size_.width, .d = filled_.height / size_.height}; }
 
   // The texture that suits drawing at `scale`: filtering shimmers below one half, so a smaller copy is made.
   // Throws once when the file turns out to be damaged, and is null from then on.
@@ -28,6 +30,7 @@ class SdlPicture : public Picture {
  private:
   std::string file_;
   Size size_;
+  Size filled_{1, 1};
   Renderer::Usage& usage_;
   bool opaque_ = false;
   bool damaged_ = false;

@@ -54,6 +54,7 @@ std::shared_ptr<Stencil> SdlRenderer::load_stencil(const std::string& file) {
 Renderer::Usage SdlRenderer::usage() const {
   Usage usage = usage_;
   usage.text_lines = text_lines_.size();
+  usage.fonts = fonts_.open_faces();
   return usage;
 }
 
@@ -86,10 +87,11 @@ std::shared_ptr<Picture> SdlRenderer::capture(const Drawing& drawing) {
   const double scale = window().to_output().a;
   const Rect pixels{0, 0, std::ceil(screen().width * scale), std::ceil(screen().height * scale)};
   auto still = std::make_shared<SdlPicture>(sdl(), screen_size(), pixels.size(), usage_);
-  draw_into({still->texture(sdl(), 1)->sdl(), {.a = scale, .d = scale}, pixels}, [&] {
-    clear_clip_area();
-    drawing();
-  });
+  const Texture& texture = note_size(*still->texture(sdl(), 1));
+  // Beyond the picture too, which its edge's filtering reaches into.
+  draw_into({texture.sdl(), {}, {0, 0, texture.size().width, texture.size().height}},
+            [&] { clear_clip_area(); });
+  draw_into({texture.sdl(), {.a = scale, .d = scale}, pixels}, drawing);
   return still;
 }
 
@@ -124,7 +126,7 @@ void SdlRenderer::draw_picture(Picture& picture, const Rect& source, const Quad&
       own.texture(sdl(), std::max(drawn.width / source.width, drawn.height / source.height));
   if (!texture) return;
   const SDL_BlendMode blend = own.opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : blend_over();
-  draw_quad(*texture, to_uv(own.size())(source), pixels, tint, blend);
+  draw_quad(*texture, own.to_uv()(source), pixels, tint, blend);
 }
 
 void SdlRenderer::draw_text(std::string_view line, Font font, const Quad& place, Color color) {
@@ -225,13 +227,23 @@ void SdlRenderer::draw_quad(const Texture& texture, const Quad& uv, const Quad& 
   SDL_RenderGeometry(sdl(), texture.sdl(), corners.data(), 4, triangles, 6);
 }
 
-// One for each depth of masks within masks; as large as anything that is drawn into.
+// One for each depth of masks within masks; as large as anything that is drawn into. It only grows, so that
+// few sizes of it are ever made.
 const Texture& SdlRenderer::layer(std::size_t depth) {
   if (layers_.size() <= depth) layers_.resize(depth + 1);
   const Size size{window().output_size().width + 1, window().output_size().height + 1};
   std::optional<Texture>& sheet = layers_[depth];
-  if (!sheet || sheet->size() != size) sheet.emplace(sdl(), size, usage_.texture_bytes);
+  if (!sheet || sheet->size().width < size.width || sheet->size().height < size.height)
+    note_size(sheet.emplace(sdl(),
+                            Size{std::max(size.width, sheet ? sheet->size().width : 0),
+                                 std::max(size.height, sheet ? sheet->size().height : 0)},
+                            usage_.texture_bytes));
   return *sheet;
+}
+
+const Texture& SdlRenderer::note_size(const Texture& target) {
+  target_sizes_.emplace(target.size().width, target.size().height);
+  return target;
 }
 
 }  // namespace quorin::engine::desktop

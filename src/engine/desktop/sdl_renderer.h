@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +23,8 @@ class SdlRenderer : public Renderer {
   Surface read_frame(const Drawing& drawing);
   // How many pictures, texts and shapes the last frame drew.
   int draw_count() const { return draw_count_; }
+  // How many sizes of texture to draw into it has made. The driver keeps something of each for good.
+  std::size_t target_sizes() const { return target_sizes_.size(); }
 
   Size screen_size() const override { return options_.size; }
   std::shared_ptr<Picture> load_picture(const std::string& file) override;
@@ -60,6 +63,7 @@ class SdlRenderer : public Renderer {
   Quad in_pixels(const Quad& place) const;
   void draw_quad(const Texture& texture, const Quad& uv, const Quad& pixels, Color tint, SDL_BlendMode blend);
   const Texture& layer(std::size_t depth);
+  const Texture& note_size(const Texture& target);
 
   WindowOptions options_;
   Usage usage_;
@@ -71,6 +75,7 @@ class SdlRenderer : public Renderer {
   std::map<std::tuple<std::string, int, std::string>, TextLine, std::less<>> text_lines_;
   std::deque<std::optional<Texture>> layers_;
   std::vector<SDL_Vertex> vertices_;
+  std::set<std::pair<double, double>> target_sizes_;
   Target target_;
   int draw_count_ = 0;
 };

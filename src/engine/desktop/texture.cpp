@@ -1,5 +1,7 @@
 #include "engine/desktop/texture.h"
 
+#include <cmath>
+
 namespace quorin::engine::desktop {
 namespace {
 
@@ -8,7 +10,18 @@ SDL_BlendMode weighted_sum(SDL_BlendFactor source, SDL_BlendFactor target) {
                                     SDL_BLENDOPERATION_ADD);
 }
 
+int power_of_two_from(double wanted) {
+  int size = 256;
+  while (size < wanted && size < 16'384) size *= 2;
+  return size;
+}
+
 }  // namespace
+
+Size target_size(Size wanted) {
+  return {static_cast<double>(power_of_two_from(std::ceil(wanted.width))),
+          static_cast<double>(power_of_two_from(std::ceil(wanted.height)))};
+}
 
 SDL_BlendMode blend_over() {
   return weighted_sum(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
@@ -24,8 +37,8 @@ Texture::Texture(SDL_Renderer* renderer, const SDL_Surface& pixels, std::size_t&
 }
 
 Texture::Texture(SDL_Renderer* renderer, Size size, std::size_t& tally)
-    : Texture(renderer, static_cast<int>(size.width), static_cast<int>(size.height), SDL_TEXTUREACCESS_TARGET,
-              tally) {}
+    : Texture(renderer, static_cast<int>(target_size(size).width), static_cast<int>(target_size(size).height),
+              SDL_TEXTUREACCESS_TARGET, tally) {}
 
 Texture::Texture(SDL_Renderer* renderer, int width, int height, SDL_TextureAccess access, std::size_t& tally)
     : texture_(or_throw(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height),

@@ -11,11 +11,15 @@ SDL_BlendMode blend_over();
 // Keeps what is there only as far as the source is opaque.
 SDL_BlendMode blend_keep_inside();
 
+// The size that a texture to draw into is really made at.
+Size target_size(Size wanted);
+
 class Texture {
  public:
   // `tally` grows by the texture's bytes for as long as it lives.
   Texture(SDL_Renderer* renderer, const SDL_Surface& pixels, std::size_t& tally);
-  // One that can be drawn into.
+  // One that can be drawn into, at least as large as `size`. The driver keeps something of every size of
+  // these that it was ever asked for, so their sizes are rounded up to a few: powers of two.
   Texture(SDL_Renderer* renderer, Size size, std::size_t& tally);
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -59,6 +59,7 @@ class Renderer {
   struct Usage {
     std::size_t pictures = 0;  // Loaded or captured, with stencils.
     std::size_t text_lines = 0;
+    std::size_t fonts = 0;  // Open, one for each family and size.
     std::size_t texture_bytes = 0;
   };
   virtual Usage usage() const = 0;
