@@ -70,16 +70,16 @@ void Tutorial::answer_greeting(bool answer) const try {
   errors_.report("tutorial_begin");
 }
 
+// The battle's tune plays on into the hub or the map, which then start none of their own.
 void Tutorial::decline() {
   answer_greeting(false);
+  if (case_ == Case::play) USER_.tutorial_battle_flag = declined_flag;
+  if (script_) script_->tutorial_hide_battle();
+  close_layer();
   screens_.shop->get_begin_shop_tutorial = true;
-  if (case_ == Case::play) {
-    USER_.tutorial_battle_flag = declined_flag;
-    return return_to_hub();
-  }
-  leave();
-  screens_.entry->play_menu_music();
-  screens_.hub->show_company();
+  screens_.entry->PLAY_BG = false;
+  if (case_ == Case::play) screens_.hub->show_profile();
+  else screens_.hub->show_company();
 }
 
 void Tutorial::tutorial_win_calculation() try {
@@ -104,6 +104,10 @@ void Tutorial::end_battle() {
 
 void Tutorial::leave() {
   end_battle();
+  close_layer();
+}
+
+void Tutorial::close_layer() {
   layer_.remove();
   kit_.back_key.android_key_flag = false;
   screens_.hub->show_top_info_bar();

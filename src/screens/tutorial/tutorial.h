@@ -29,6 +29,8 @@ class Tutorial : public ui::TutorialScreens, ui::Feature {
 
   void end_battle();
   void leave();
+  // Takes away whatever the tutorial shows, and gives the top bar back.
+  void close_layer();
   void return_to_hub();
 
   ui::Watchdog& watchdog_;

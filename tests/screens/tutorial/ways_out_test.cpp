@@ -13,15 +13,15 @@ using ui::Answer;
 
 class WaysOut : public Lesson {
  protected:
-  // Long enough for every wait of the script to run out.
-  void expect_quiet_hub() {
+  // Long enough for every wait of the script to run out. `tune` is what plays on the hub.
+  void expect_quiet_hub(const std::string& tune = "menu-music") {
     const auto sounds = phone.host.audio.played.size();
     world.run(2500);
     EXPECT_TRUE(on_hub());
     EXPECT_FALSE(running());
     EXPECT_FALSE(phone.sees("bg_pop_up.png"));
     EXPECT_FALSE(phone.sees("tutorial/arrow.png"));
-    EXPECT_THAT(music(), HasSubstr("menu-music"));
+    EXPECT_THAT(music(), HasSubstr(tune));
     EXPECT_THAT(phone.host.audio.played, SizeIs(sounds));
     EXPECT_EQ(phone.session().kit.back_key.size(), 0);
     EXPECT_FALSE(phone.session().kit.back_key.android_key_flag);
@@ -41,7 +41,8 @@ TEST_F(WaysOut, DecliningEndsTheOfferAndArmsTheShopTour) {
   EXPECT_THAT(music(), HasSubstr("fight-music_2"));
   phone.answer(Answer::no);
 
-  expect_quiet_hub();
+  // The battle's tune plays on, and the hub starts none of its own.
+  expect_quiet_hub("fight-music_2");
   ASSERT_THAT(phone.sent<TutorialEnd>(), SizeIs(1));
   EXPECT_EQ(phone.sent<TutorialEnd>()[0].case_type, "play");
   EXPECT_EQ(phone.sent<TutorialEnd>()[0].answer, false);
@@ -55,7 +56,10 @@ TEST_F(WaysOut, DecliningOnTheCampaignMapReturnsThereAndTellsTheServerNothing) {
 
   EXPECT_TRUE(phone.sees("current_point.png"));
   EXPECT_TRUE(phone.session().hub.has_top_bar());
-  EXPECT_THAT(music(), HasSubstr("menu-music"));
+  EXPECT_THAT(music(), HasSubstr("fight-music_2"));
+  phone.tap("main/close.png");
+  EXPECT_TRUE(on_hub());
+  EXPECT_THAT(music(), HasSubstr("fight-music_2"));
   EXPECT_THAT(phone.sent<TutorialEnd>(), IsEmpty());
   EXPECT_EQ(phone.user().tutorial_battle_flag, 1);
 }
