@@ -91,7 +91,7 @@ void ResultPage::draw_wc_text(int seconds_fought) {
       {label("exp_txt"), experience_won(result_), 900},
       {label("yours_losses_txt"), result_.my_loose, 200},
       {label("enemy_losses_txt"), result_.oponent_loose, 200},
-      {fmt::format("{}{:02} : ", label("time_txt"), seconds_fought / 60), seconds_fought % 60, 400, 2},
+      {fmt::format("{}{:02} :", label("time_txt"), seconds_fought / 60), seconds_fought % 60, 400, 2},
   };
   lay_out_counters(0.065 * size_.width * (languages_.russian() ? 0.94 : 1.03), margin,
                    {stripe_middle(1), stripe_middle(2), stripe_middle(3)});

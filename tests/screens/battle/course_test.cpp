@@ -204,6 +204,31 @@ TEST_F(Course, TheResultIsRecordedAndCountedAndLeavesNothingOfTheBattle) {
   EXPECT_TRUE(phone.sees("bg_pop_up.png"));
 }
 
+TEST_F(Course, TheTimeIsWhatTheClockTookFromItsFiveMinutes) {
+  const struct {
+    int reconnect_time;
+    Millis fought;
+    const char *minutes, *seconds;
+  } cases[] = {{0, 0, "00", "00"}, {59, 1000, "01", "00"}, {90, 1000, "01", "31"}, {290, 12'000, "05", "00"}};
+
+  for (const auto& [reconnect_time, fought, minutes, seconds] : cases) {
+    SCOPED_TRACE(testing::Message() << reconnect_time << " s before, " << fought << " ms after");
+    auto message = opening();
+    message.reconnect_time = reconnect_time;
+    start(message);
+    world.run(fought);
+    phone.feed(reply::EndOfBattle{true});
+    phone.feed(victory());
+    world.run(3000);
+    const auto label = phone.find(phone.text("battle", "time_txt") + " " + minutes + " :");
+    ASSERT_TRUE(label);
+    const Node& number = *label->parent()->children().back();
+    EXPECT_EQ(dynamic_cast<const Text&>(number).text(), seconds);
+    EXPECT_NEAR(number.screen_bounds().left(), label->screen_bounds().right(), 1e-6);
+    phone.tap("continue_btn.png");
+  }
+}
+
 TEST_F(Course, ANewLevelFillsTheBarTwiceAndATapSkipsToTheEnd) {
   auto result = victory();
   result.level = 4;
