@@ -52,8 +52,12 @@ void add_verdicts(const Folder& folder) {
 
 void add_result_pages(const Folder& folder) {
   constexpr Size page{960, 675};
-  for (const char* name : {"win", "bg_small"}) folder.picture(name, {page, "outcome#victory_page"});
-  for (const char* name : {"lose", "bg_small_lost"}) folder.picture(name, {page, "outcome#defeat_page"});
+  // The tutorial's page has its five lines and the bar at shares of its height, and needs room for them.
+  constexpr Size small_page{960, 806};
+  folder.picture("win", {page, "outcome#victory_page"});
+  folder.picture("lose", {page, "outcome#defeat_page"});
+  folder.picture("bg_small", {small_page, "outcome#victory_page"});
+  folder.picture("bg_small_lost", {small_page, "outcome#defeat_page"});
   folder.picture("back_line", {{745, 70}, "outcome#stripe"});
 
   constexpr Size button{270, 86};

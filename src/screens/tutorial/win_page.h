@@ -22,12 +22,15 @@ class WinPage : public battle::ResultPanel {
   WinPage(Stage& stage, ui::Kit& kit, const Result& result, Action tutorial_exit_battle);
 
  private:
-  void add_level(int level);
+  // Returns the experience bar's frame.
+  Rect add_level(int level);
   Rect add_continue_button(Action action);
-  void add_figures(const Result& result, double bottom);
+  void add_figures(const Result& result, double bar_bottom, double button_y);
   void show_totals() override;
 
   const double share_;  // Of the experience bar.
+  Handle<Text> minutes_;
+  Handle<Text> colon_;
 };
 
 }  // namespace quorin::tutorial

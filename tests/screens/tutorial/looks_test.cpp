@@ -54,6 +54,23 @@ TEST_P(TutorialLooks, TheArrowPointsAtWhatEachStepSpeaksOf) {
   }
   world.run(3000);
   phone.screenshot("tutorial_result");
+
+  // The figures stand between the bar and the button, clear of each other, and the time's label ends in the
+  // middle of the panel.
+  const Rect panel = phone.find("bg_small.png")->screen_bounds();
+  const Rect bar = phone.find("progress_bar_front.png")->screen_bounds();
+  const Rect button = phone.find("continue_btn1.png")->screen_bounds();
+  std::vector<Rect> lines;
+  for (const char* key : {"silver_txt", "exp_txt", "yours_losses_txt", "enemy_losses_txt", "time_txt"}) {
+    SCOPED_TRACE(key);
+    const Rect line = phone.find(phone.text("battle", key) + " ")->parent()->screen_bounds();
+    EXPECT_TRUE(line.top() >= bar.bottom() && line.bottom() <= button.top());
+    EXPECT_TRUE(panel.left() < line.left() && line.right() < panel.right());
+    for (const Rect& other : lines) EXPECT_TRUE(line.intersected(other).empty());
+    lines.push_back(line);
+  }
+  EXPECT_NEAR(phone.find(phone.text("battle", "time_txt") + " ")->screen_bounds().right(), panel.centre().x,
+              1e-6);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialLooks, testing::ValuesIn(every_display()),

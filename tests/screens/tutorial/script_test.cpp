@@ -1,3 +1,5 @@
+#include <set>
+
 #include "screens/tutorial/lesson.h"
 #include "server/battle/tutorial.h"
 
@@ -181,7 +183,7 @@ TEST_F(TutorialScript, TheFirstVictoryPaysWhatTheServerPaysAndAReplayNothing) {
   world.run(2500);
   EXPECT_TRUE(counted("silver_txt", "100"));
   EXPECT_TRUE(counted("enemy_losses_txt", "1"));
-  EXPECT_TRUE(phone.sees("Time: 01:") && phone.sees("07"));
+  EXPECT_TRUE(counted("time_txt", "07"));
   EXPECT_EQ(phone.user().header.silver, silver + 100);
   pupil.press_continue();
   EXPECT_THAT(phone.sent<request::TutorialEnd>(), SizeIs(2));
@@ -204,6 +206,39 @@ TEST_F(TutorialScript, TheFirstVictoryPaysWhatTheServerPaysAndAReplayNothing) {
   phone.restart();
   phone.log_in_as_newcomer();
   expect_progress();
+}
+
+TEST_F(TutorialScript, TheSecondsHaveALeadingZeroOnlyBelowTenAndASkipShowsTheWholeTime) {
+  const struct {
+    int fought;
+    bool padded;
+    const char* seconds;
+  } cases[] = {{60, true, "00"}, {67, true, "07"}, {105, false, "45"}};
+  const auto win_at = [&](int fought) {
+    pupil.go_to(Step::victory);
+    ASSERT_TRUE(world.run_until([&] { return scene().clock->seconds_fought() == fought; }, 60'000));
+    pupil.go_to(Step::result);
+  };
+
+  pupil.press_play();
+  for (const auto& [fought, padded, seconds] : cases) {
+    SCOPED_TRACE(fought);
+    win_at(fought);
+    const std::string label = phone.text("battle", "time_txt") + " ";
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 200; ++frame, world.frame())
+      if (phone.sees(label))
+        shown.insert(static_cast<const Text&>(phone.find(label)->parent()->child(1)).text());
+    EXPECT_TRUE(shown.contains(seconds));
+    for (const std::string& text : shown) EXPECT_EQ(text != std::to_string(std::stoi(text)), padded) << text;
+    EXPECT_TRUE(phone.sees("01") && phone.sees(":"));
+    pupil.press_continue();
+    start_from_the_map();
+  }
+
+  win_at(83);
+  phone.tap(Point{10, 10});
+  EXPECT_TRUE(counted("time_txt", "01:23"));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 namespace quorin::battle {
 namespace {
 
-constexpr double bar_share = 0.45;  // Of the screen's width.
+constexpr double bar_share = 0.45;   // Of the screen's width.
+constexpr Millis emptying_time = 5;  // Of a full bar, at a new level.
+constexpr double tallest = 0.95;     // Share of the screen's height that a panel may take.
 
 }  // namespace
 
@@ -21,7 +23,10 @@ ResultPanel::ResultPanel(Stage& stage, ui::Kit& kit, const std::string& picture,
 
   score_ = add_group();
   const auto bg = score_->add_image(picture);
-  bg->fit_width((W == 1024 && H == 768 ? 0.72 : 0.6) * W).place(Anchor::top_left, 0, 0);
+  bg->fit_width((W == 1024 && H == 768 ? 0.72 : 0.6) * W);
+  // A tall panel on a wide screen would run off it.
+  if (bg->height() > tallest * H) bg->fit_height(tallest * H);
+  bg->place(Anchor::top_left, 0, 0);
   size_ = bg->bounds().size();
   score_->move_to((W - size_.width) / 2, (H - size_.height) / 2);
   sounds_.play_sound_new({win ? sounds_.user_won : sounds_.user_lose, core::music_channel});
@@ -50,8 +55,7 @@ void ResultPanel::pass_level(double share, Millis time, Millis second_time, cons
                              const Action& on_arrival) {
   move_bar(1, time, [=, this] {
     on_full();
-    set_bar(0);
-    move_bar(share, second_time, on_arrival);
+    move_bar(0, emptying_time, [=, this] { move_bar(share, second_time, on_arrival); });
   });
 }
 
@@ -59,22 +63,30 @@ double ResultPanel::width_of(const std::string& text, double size) const {
   return Text(stage(), text, size).width();
 }
 
-void ResultPanel::lay_out_counters(double text_size, double margin, const std::array<double, 3>& rows) {
+double ResultPanel::draw_counters(double text_size, double margin) {
   const double win_page_txt_size = fitting_text_size(text_size, margin);
-  const double right_column = width_of(languages_("battle", "yours_losses_txt_temp"), win_page_txt_size);
-  const double columns[] = {margin * size_.width, size_.width - right_column};
-
-  for (std::size_t entry = 0; Counter & counter : array_of_counting_) {
+  for (Counter& counter : array_of_counting_) {
     counter.line = score_->add_group();
-    const auto name = counter.line->add_text(counter.label, win_page_txt_size);
+    counter.name = counter.line->add_text(counter.label, win_page_txt_size);
     counter.number = counter.line->add_text("0", win_page_txt_size);
-    name->place(Anchor::left, 0, 0);
-    counter.number->place(Anchor::left, name->width(), 0);
-    if (entry < 4) counter.line->move_to(columns[entry / 2], rows[entry % 2]);
-    else counter.line->move_to(size_.width / 2 - 0.75 * name->width(), rows[2]);
+    counter.name->place(Anchor::left, 0, 0);
+    counter.number->place(Anchor::left, counter.name->width(), 0);
     counter.line->hide();
-    ++entry;
   }
+  return win_page_txt_size;
+}
+
+void ResultPanel::lay_out_counters(double text_size, double margin, const std::array<double, 3>& rows) {
+  const double size = draw_counters(text_size, margin);
+  const double columns[] = {margin * size_.width, right_column(size)};
+  for (std::size_t entry = 0; entry < 4; ++entry)
+    array_of_counting_[entry].line->move_to(columns[entry / 2], rows[entry % 2]);
+  const Counter& time = array_of_counting_[4];
+  time.line->move_to(size_.width / 2 - 0.75 * time.name->width(), rows[2]);
+}
+
+double ResultPanel::right_column(double text_size) const {
+  return size_.width - width_of(languages_("battle", "yours_losses_txt_temp"), text_size);
 }
 
 // As large as lets the two columns stand side by side, once they have been counted up.

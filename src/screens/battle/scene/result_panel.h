@@ -22,6 +22,7 @@ class ResultPanel : public ui::View {
     Millis timer_for_count;
     int lenght = 1;  // In digits, at least.
     Handle<Group> line;
+    Handle<Text> name;
     Handle<Text> number;
   };
 
@@ -38,9 +39,15 @@ class ResultPanel : public ui::View {
                   const Action& on_arrival = {});
 
   std::string label(const char* key) const { return languages_("battle", key) + " "; }
-  // Gives each of the five counters its hidden line: two columns of two, and the time below them. `rows` are
-  // the middles of the lines, and `margin` is a share of the panel's width.
+  // Gives each of the five counters its hidden line, the number right after the label, at the size that lets
+  // the two columns stand side by side. A line's origin is the left end of its middle. `margin` is a share of
+  // the panel's width. Returns the size.
+  double draw_counters(double text_size, double margin);
+  // Draws them in two columns of two, and the time below them. `rows` are the middles of the lines.
   void lay_out_counters(double text_size, double margin, const std::array<double, 3>& rows);
+  // Where the lines of the right column begin.
+  double right_column(double text_size) const;
+  double width_of(const std::string& text, double size) const;
   // Shows and counts up that counter, and then each after it.
   void count_counting(std::size_t entry);
 
@@ -53,7 +60,6 @@ class ResultPanel : public ui::View {
   Size size_;
 
  private:
-  double width_of(const std::string& text, double size) const;
   double fitting_text_size(double wanted, double margin) const;
   void skip();
   // Takes the skip layer away, and rings the closing sound in place of the counting one.
