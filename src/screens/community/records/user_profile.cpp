@@ -13,7 +13,7 @@ namespace quorin::community {
 namespace {
 
 constexpr double exp_bar_width = 0.25;       // Of the screen's width.
-constexpr double button_width = 0.8 * 0.12;  // Of the screen's height.
+constexpr double button_width = 0.8 * 0.15;  // Four fifths of the hub's bottom bar, of the screen's height.
 constexpr double text_units = 25;            // In the space below the title.
 
 std::string with_share(int count, std::int64_t total) {

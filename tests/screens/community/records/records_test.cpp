@@ -163,7 +163,17 @@ TEST_F(Records, AHiddenProfileShowsOnlyItsButtons) {
   screens().showUserInfo_request(bob.user().user_id);
   ann.wait_for(ann.text("profile", "hide_profile_info"));
   EXPECT_FALSE(ann.sees(ann.text("profile", "statistic")));
-  EXPECT_TRUE(ann.sees("send_message.png"));
+
+  // Each button is four fifths of the hub's bottom bar wide, and they stand in a column under the cross.
+  const Rect cross_place = ann.find(cross)->screen_bounds();
+  const Rect window = ann.find("menu/blue_fon.png")->screen_bounds();
+  double above = cross_place.bottom();
+  for (const char* button : {"send_message.png", "add_to_friends.png"}) {
+    const Rect place = ann.find(button)->screen_bounds();
+    EXPECT_NEAR(place.width, 0.8 * ann.find("menu/dawn.png")->screen_bounds().height, 1e-6) << button;
+    EXPECT_TRUE(place.top() >= above && place.right() <= window.right()) << button;
+    above = place.bottom();
+  }
 }
 
 TEST_F(Records, EachPlayerHasOneCardAndTheBackKeyClosesTheOneInFront) {
