@@ -18,7 +18,8 @@ constexpr Color orange{255, 155, 55};
 // Shares of the screen's width,
 constexpr double text_left = 0.05;
 constexpr double text_right = 0.95;
-constexpr double label_right = 0.8;
+constexpr double label_right = 0.8;  // Of the first line, and of silver.
+constexpr double card_label_right = 0.95;
 // and of its height.
 constexpr double text_size = 0.06;
 constexpr double first_line = 0.052;
@@ -66,8 +67,8 @@ void AchiveNotificationClass::add_reward(const Bonus& bonus) {
   const auto amount = [&](const char* coin) {
     return fmt::format(" {} {}", bonus.bonus, languages_("battle", coin));
   };
-  const auto add_label = [&](const char* key) -> Text& {
-    return write(languages_("battle", key), orange, start, label_right * W);
+  const auto add_label = [&](const char* key, std::optional<double> right) -> Text& {
+    return write(languages_("battle", key), orange, start, right);
   };
   const auto add_picture = [&](const Text& label, const std::string& folder) {
     unit_->add_image(fmt::format("images/game/{}/{}.png", folder, bonus.bonus_card.at(0).file))
@@ -76,7 +77,7 @@ void AchiveNotificationClass::add_reward(const Bonus& bonus) {
   };
 
   if (bonus.bonus_type == BonusType::silver) {
-    const Text& label = add_label("take_bonus_silver");
+    const Text& label = add_label("take_bonus_silver", label_right * W);
     const Point after = label.bounds().at(Anchor::right);
     write(amount("bonus_silver"), Color::white, after, W)
         .set_font_size(label.font_size())
@@ -84,17 +85,19 @@ void AchiveNotificationClass::add_reward(const Bonus& bonus) {
   } else if (bonus.bonus_type == BonusType::gold) {
     write(languages_("battle", "take_bonus_gold") + amount("bonus_gold"), orange, start, text_right * W);
   } else if (bonus.bonus_type == BonusType::card) {
-    const Text& label = add_label("take_bonus_card");
+    const Text& label = add_label("take_bonus_card", card_label_right * W);
     add_picture(label, fmt::format("editor/cards/{}", bonus.bonus_card.at(0).deck_id));
   } else if (bonus.bonus_type == BonusType::magic) {
-    add_picture(add_label("take_bonus_magick"), "battle/magic");
+    add_picture(add_label("take_bonus_magick", {}), "battle/magic");
   }
 }
 
-// The text shrinks rather than pass `right`.
-Text& AchiveNotificationClass::write(const std::string& text, Color color, Point start, double right) {
+// The text shrinks rather than pass `right`, if there is one.
+Text& AchiveNotificationClass::write(const std::string& text, Color color, Point start,
+                                     std::optional<double> right) {
   Text& line = *unit_->add_text(text, text_size * H, color);
-  line.limit(right - start.x).place(Anchor::left, start);
+  if (right) line.limit(*right - start.x);
+  line.place(Anchor::left, start);
   return line;
 }
 

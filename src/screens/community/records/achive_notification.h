@@ -21,7 +21,7 @@ class AchiveNotificationClass : public ui::View {
   void show_bonus();
   void create_bonus_stage(const Bonus& bonus);
   void add_reward(const Bonus& bonus);
-  Text& write(const std::string& text, Color color, Point start, double right);
+  Text& write(const std::string& text, Color color, Point start, std::optional<double> right);
   void mark_earned(const Bonus& bonus);
   void hide_bonus();
   void finish();

@@ -1,12 +1,6 @@
 #include "screens/community/records/record_list.h"
 
 namespace quorin::community {
-namespace {
-
-// A tinted icon would be lost on the blue panel.
-constexpr Color icon_plate{245, 235, 205};
-
-}  // namespace
 
 RecordList::RecordList(Stage& stage, ui::Kit& kit, const Rect& frame, std::string label)
     : View(stage, kit),
@@ -82,7 +76,6 @@ void RecordList::draw_row(Group& group, const Row& row) const try {
   group.add_image("images/game/rating/" + row.panel + ".png", {2 * step, 0, width_ - 4 * step, row_height_});
   if (!row.icon.empty()) {
     const double side = 0.1 * H;
-    group.add_circle({left + side / 2, middle}, 0.43 * side, icon_plate);
     group.add_image(row.icon, {left, middle - side / 2, side, side})->set_color(row.icon_tint);
     left += side + 2 * step;
   }

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <map>
+#include <sstream>
+
 #include "app/session.h"
 #include "driver/phone.h"
+#include "engine/desktop/folders.h"
 #include "engine/host/utf8.h"
+#include "host/headless_host.h"
 #include "server/realm.h"
 
 namespace quorin::test {
@@ -248,6 +254,16 @@ TEST_F(Records, AFirstVictoryBringsABannerAndMarksItsAchievement) {
   EXPECT_FALSE(ann.sees(banner));
   ann.tap("achive.png");
   EXPECT_TRUE(ann.sees("achieves/1.png") && ann.sees("unactive/2.png"));
+
+  // The icons lie on their rows' panels, with nothing drawn behind them.
+  for (const char* picture : {"achieves/1.png", "unactive/2.png"}) {
+    const Rect icon = ann.find(picture)->screen_bounds();
+    for (const auto& node : ann.showing()) {
+      if (!dynamic_cast<const Shape*>(node.get())) continue;
+      const Rect shape = node->screen_bounds();
+      EXPECT_FALSE(shape.intersected(icon) == shape) << picture;
+    }
+  }
 }
 
 TEST_F(Records, BannersTakeTurnsLeaveAtATapAndEndAtTheLogout) {
@@ -306,6 +322,55 @@ TEST_P(BrokenWindow, CanStillBeClosed) {
   ann.press_back();
   EXPECT_TRUE(ann.sees("Exit Game"));
   ann.answer(ui::Answer::no);
+}
+
+// The game's pictures, sounds and texts, with some texts of both tables put otherwise.
+class RewrittenTexts : public TemporaryFolder {
+ public:
+  explicit RewrittenTexts(const std::map<std::string, std::string>& texts) {
+    namespace fs = std::filesystem;
+    const engine::Folder game(engine::desktop::resource_folder());
+    for (const auto& entry : fs::directory_iterator(game.root()))
+      if (entry.path().filename() != "languages")
+        fs::create_directory_symlink(entry.path(), fs::path(root()) / entry.path().filename());
+    for (const char* table : {"languages/en.txt", "languages/ru.txt"}) {
+      std::istringstream lines(game.read(table).value());
+      std::string rewritten;
+      for (std::string line; std::getline(lines, line);) {
+        const auto text = texts.find(line.substr(0, line.find(" = ")));
+        rewritten += (text == texts.end() ? line : text->first + " = " + text->second) + "\n";
+      }
+      write(table, rewritten);
+    }
+  }
+};
+
+TEST(Banners, EachRewardLabelShrinksOnlyAsFarAsItsKindAllows) {
+  const std::string label = "For your long, brave and truly glorious march across every land of the realm:";
+  const RewrittenTexts texts(
+      {{"take_bonus_silver", label}, {"take_bonus_card", label}, {"take_bonus_magick", label}});
+  World world;
+  Phone ann(world, {}, {}, texts.root());
+  ann.log_in();
+  const double W = ann.display.width;
+  const struct {
+    BonusType kind;
+    std::optional<double> widest;  // Share of the screen's width.
+  } cases[] = {{BonusType::silver, 0.75}, {BonusType::card, 0.9}, {BonusType::magic, {}}};
+
+  for (const auto& [kind, widest] : cases) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    ann.feed(
+        reply::SendBonus{5, kind, 2500, {{1, kind == BonusType::card ? "paladin" : "fireball"}}, "today"});
+    world.run(1100);
+    const auto& text = dynamic_cast<const Text&>(*ann.find(label));
+    // A text shrinks in steps of a few hundredths.
+    const double width = text.screen_bounds().width;
+    if (widest) EXPECT_TRUE(0.93 * *widest * W < width && width <= *widest * W) << width;
+    else EXPECT_DOUBLE_EQ(text.font_size(), 0.06 * ann.display.height);
+    ann.tap(banner);
+    world.run(1100);
+  }
 }
 
 TEST(RecordsDebugBuild, TheSearchHasARectangleThatSendsATestName) {
