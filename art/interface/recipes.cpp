@@ -86,7 +86,8 @@ void add_top_bar(const Folder& folder) {
   folder.button("not_active_message", "active_message", icon(slot, "envelope"), {"Mail", "Почта"});
   folder.button("chat_default", "chat_active", icon(slot, "chat"), {"Chat", "Чат"});
   folder.button("friends_default", "friends_active", icon(slot, "friends"), {"Friends", "Друзья"});
-  folder.picture("clan_under_constr", icon(slot, "clan"), {"Clan", "Клан"});
+  // Clans are not open yet.
+  folder.picture("clan_under_constr", icon(slot, "closed_clan"), {"Soon", "Скоро"});
   add_progress_bar(folder);
   folder.picture("progress_bar_blue", {bar_size, "gauges#bar_fill", {{"colour", "$blue"}}});
 }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/session.h"
 #include "driver/phone.h"
 
@@ -38,6 +41,23 @@ TEST(Hub, TheTourIsOfferedUntilItIsDeclined) {
   EXPECT_FALSE(phone.sees(phone.text("tutorial", "start_shop_tutorial_question")));
 }
 
+TEST(Hub, TheClanSlotSaysThatClansAreNotOpenYet) {
+  for (const char* language : {"en", "ru"}) {
+    World world;
+    Phone phone(world, {1280, 720, language});
+    phone.log_in();
+    phone.tap("clan_under_constr.png");
+    const std::string& notice = phone.text("popup", "clan_logo");
+    EXPECT_TRUE(phone.sees(phone.text("popup", "clan_logo_info")) && phone.sees(notice));
+    // The settings have no place for clans, so it sends nobody there.
+    std::string lower = notice;
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : {"setting", "настройк"}) EXPECT_EQ(lower.find(word), std::string::npos) << notice;
+    phone.answer();
+    EXPECT_FALSE(phone.sees(notice));
+  }
+}
+
 class HubScreens : public testing::TestWithParam<Display> {};
 INSTANTIATE_TEST_SUITE_P(, HubScreens, testing::ValuesIn(every_display()), testing::PrintToStringParamName());
 
@@ -52,6 +72,9 @@ TEST_P(HubScreens, Open) {
   phone.session().hub.create_message_notification(3);
   world.run(600);
   phone.screenshot("hub");
+  phone.tap("clan_under_constr.png");
+  phone.screenshot("hub_clan");
+  phone.answer();
   for (const std::string screen : {"settings", "registration", "play_company"}) {
     phone.tap(screen == "play_company" ? "main/play_company.png" : screen + ".png");
     phone.screenshot("hub_" + screen);
