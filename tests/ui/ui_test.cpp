@@ -222,6 +222,27 @@ TEST_F(Ui, AWindowGoesOnAfterAMissingPictureAndTakesEverythingAlongWhenItCloses)
   EXPECT_EQ(scene.size() + phone.fields().size() + kit.back_key.size(), 0U);
 }
 
+TEST_F(Ui, AMaskedListShowsOnlyWhatLiesInItsMaskAndScrollsUnderIt) {
+  auto window = scene.add<ui::GameDesignClass>(kit);
+  window->create_group();
+  const Rect area{300, 100, 400, 300};
+  const auto list = window->create_newTableView(
+      {.frame = area, .mask_file = "images/game/main/mask_editor.png", .mask_area = area});
+  list->content().add_rect({0, 0, area.width, 3 * area.height}, Color::white);
+  const auto white_at = [&](int x, int y) {
+    return phone.host.read_frame(phone.runtime().stage).at(x, y) == Color::white;
+  };
+  EXPECT_TRUE(white_at(500, 250));
+  EXPECT_FALSE(white_at(500, 450)) << "below the mask";
+  EXPECT_FALSE(white_at(250, 250)) << "beside it";
+
+  phone.drag({500, 350}, {500, 150});
+  world.run(1000);
+  EXPECT_GT(list->offset(), 0);
+  EXPECT_TRUE(white_at(500, 250));
+  EXPECT_FALSE(white_at(500, 450));
+}
+
 TEST_F(Ui, TheProbeOffersToQuitWhenNothingAnswers) {
   ui::check_connection(kit);
   phone.answer(Answer::ok);

@@ -1,7 +1,6 @@
 #include "screens/collection/card_back.h"
 
 #include "core/lib.h"
-#include "engine/widgets/scroll_view.h"
 
 namespace quorin::collection {
 namespace {
@@ -18,9 +17,12 @@ constexpr double line_pitch = 0.05;
 }  // namespace
 
 CardBack::CardBack(Stage& stage, ui::Kit& kit, const Rect& picture)
-    : View(stage, kit), w_(picture.width), h_(picture.height) {
-  sheet_ = add<engine::ScrollView>(Rect{picture.x, picture.y - 0.03 * h_, w_, h_})->content();
-  set_mask("images/game/main/mask_editor.png", picture);
+    : GameDesignClass(stage, kit), w_(picture.width), h_(picture.height) {
+  create_group();
+  sheet_ = create_newTableView({.frame = {picture.x, picture.y - 0.03 * h_, w_, h_},
+                                .mask_file = "images/game/main/mask_editor.png",
+                                .mask_area = picture})
+               ->content();
 }
 
 void CardBack::show_card_info(const CardRecord& card) try {

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "protocol/collection.h"
-#include "ui/view.h"
+#include "ui/game_design.h"
 
 namespace quorin::collection {
 
-class CardBack : public ui::View {
+// On a window of its own, whose scrolling list the card's shape masks.
+class CardBack : public ui::GameDesignClass {
  public:
   // `picture` is where the back's picture lies in the parent.
   CardBack(Stage& stage, ui::Kit& kit, const Rect& picture);
