@@ -7,6 +7,11 @@ void Community::remove_panels() {
   records.end_banners();
 }
 
+// None before the list is built.
+int Community::unreadMessageCount() const {
+  return panels.messages ? panels.messages->unreadMessageCount() : 0;
+}
+
 // The partner's profile card gives way to the conversation.
 void Community::create_private_message(int user_id, const std::string& user_name) {
   records.close_profile(user_id);

@@ -16,6 +16,7 @@ class Community : public ui::CommunityScreens {
   void create_friends_stage() override { panels.create_friends_stage(); }
   void create_private_message_stage() override { panels.create_private_message_stage(); }
   void remove_panels() override;
+  int unreadMessageCount() const override;
   void buttonChatReleaseHead() override { panels.buttonChatReleaseHead(); }
   void header_private_message_listner() override { panels.header_private_message_listner(); }
   void header_friends_listner() override { panels.header_friends_listner(); }

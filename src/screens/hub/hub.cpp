@@ -20,7 +20,7 @@ using ui::Answer;
 void Hub::show_top_info_bar() {
   remove_top_info_bar();
   header_main_group_ = kit_.scene().add<TopBar>(game_);
-  header_main_group_->create(unreadMessageCount_);
+  header_main_group_->create(screens_.community->unreadMessageCount());
 }
 
 void Hub::remove_top_info_bar() {
@@ -46,7 +46,6 @@ void Hub::refresh_money(const protocol::Money& money) try {
 }
 
 void Hub::create_message_notification(int unread) try {
-  unreadMessageCount_ = unread;
   if (header_main_group_) header_main_group_->show_unread(unread);
 } catch (...) {
   errors_.report("create_message_notification");

@@ -78,7 +78,6 @@ class Hub : public ui::HubScreens, ui::Feature {
  private:
   ui::Watchdog& watchdog_;
   const Borrowed borrowed_;
-  int unreadMessageCount_ = 0;
   Handle<TopBar> header_main_group_;
   Handle<HubScreen> menu_page_main_group_;
   Handle<Shape> loading_process_;

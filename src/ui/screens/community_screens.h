@@ -15,6 +15,8 @@ class CommunityScreens {
   virtual void create_friends_stage() = 0;
   virtual void create_private_message_stage() = 0;
   virtual void remove_panels() = 0;
+  // The private messages that are still unread, which the top bar's envelope shows.
+  virtual int unreadMessageCount() const = 0;
 
   // The top bar's three buttons.
   virtual void buttonChatReleaseHead() = 0;

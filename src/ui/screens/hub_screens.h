@@ -14,7 +14,7 @@ class HubScreens {
   virtual void headerToFront() = 0;
   // Stores the new totals in the player's record, and shows them.
   virtual void refresh_money(const protocol::Money& money) = 0;
-  // The count on the envelope. It is kept for the bars built later.
+  // Shows the count on the envelope of the bar, if there is one.
   virtual void create_message_notification(int unread) = 0;
 
   virtual void show_profile() = 0;

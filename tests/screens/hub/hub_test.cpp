@@ -21,7 +21,7 @@ TEST(Hub, TheBarShowsNewMoneyAndKeepsItWhenRebuilt) {
 
   phone.session().hub.remove_top_info_bar();
   phone.feed(protocol::reply::RefreshMoney{{.silver = 0}});
-  phone.session().hub.create_message_notification(31);
+  phone.feed(protocol::reply::LoadPrivateMessageResponse{.result = true, .unread_count = 31});
   phone.session().hub.show_top_info_bar();
   world.run(600);
   for (const char* shown : {"7", "0", "31"}) EXPECT_TRUE(phone.sees(shown)) << shown;

@@ -13,6 +13,8 @@ class MessageList : public ListPanel {
   void open() override;
   void close() override;
 
+  int unreadMessageCount() const { return unreadMessageCount_; }
+
   // Opens the conversation, with a new last row for a partner who has none. `login` is escaped.
   void start_conversation(int id, const std::string& login);
 

@@ -143,6 +143,26 @@ TEST_F(Panels, PrivateMessagesAreCountedOnceAndMarkedRead) {
   EXPECT_EQ(badge(bob), "1") << "the server has marked the others read";
 }
 
+TEST_F(Panels, ABarBuiltAfreshCountsOnlyWhatIsStillUnread) {
+  start_conversation(ann, bob);
+  write(ann, "one");
+  write(ann, "two");
+  world.run(1500);
+  EXPECT_EQ(badge(bob), "2");
+
+  bob.tap("not_active_message.png");
+  bob.tap(name(ann));
+  bob.press_back();
+  bob.press_back();
+  bob.tap("settings.png");
+  bob.tap("Eng");
+  world.run(600);
+  EXPECT_EQ(badge(bob), "") << "both have been read, though the old bar had not yet been told";
+  write(ann, "three");
+  world.run(1500);
+  EXPECT_EQ(badge(bob), "1");
+}
+
 TEST_F(Panels, SupportAndTheBotAnswerAndTheLatestPartnerComesFirst) {
   ann.tap("settings.png");
   ann.tap(ann.text("settings", "support"));
