@@ -31,9 +31,7 @@ WinPage::WinPage(Stage& stage, ui::Kit& kit, const Result& result, Action tutori
   };
   // A full bar passes a level, and fills again.
   if (share_ < 1) move_bar(share_, bar_time, count);
-  else
-    pass_level(
-        share_, bar_time, bar_time, [] {}, count);
+  else pass_level(share_, bar_time, bar_time, {}, count);
 }
 
 Rect WinPage::add_level(int level) {

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "screens/battle/scene/result_panel.h"
 #include "screens/tutorial/lesson.h"
 #include "server/battle/tutorial.h"
 
@@ -239,6 +240,19 @@ TEST_F(TutorialScript, TheSecondsHaveALeadingZeroOnlyBelowTenAndASkipShowsTheWho
   win_at(83);
   phone.tap(Point{10, 10});
   EXPECT_TRUE(counted("time_txt", "01:23"));
+}
+
+TEST_F(TutorialScript, ABarThatWouldBeFullPassesALevelAndFillsAgain) {
+  pupil.press_play();
+  pupil.go_to(Step::victory);
+  phone.user().header.current_exp = phone.user().header.max_exp;
+  pupil.go_to(Step::result);
+  const auto& page =
+      dynamic_cast<const battle::ResultPanel&>(*phone.find("bg_small.png")->parent()->parent());
+  std::vector<bool> full;
+  for (int frame = 0; frame < 100; ++frame, world.frame())
+    if (full.empty() || full.back() != (page.bar_fill() > 0.99)) full.push_back(page.bar_fill() > 0.99);
+  EXPECT_EQ(full, (std::vector{false, true, false, true}));
 }
 
 }  // namespace

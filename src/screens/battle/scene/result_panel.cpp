@@ -54,7 +54,7 @@ void ResultPanel::set_bar(double share) {
 void ResultPanel::pass_level(double share, Millis time, Millis second_time, const Action& on_full,
                              const Action& on_arrival) {
   move_bar(1, time, [=, this] {
-    on_full();
+    if (on_full) on_full();
     move_bar(0, emptying_time, [=, this] { move_bar(share, second_time, on_arrival); });
   });
 }

@@ -34,7 +34,8 @@ class ResultPanel : public ui::View {
   // Each ends the bar's movement before it.
   void move_bar(double share, Millis time, Action on_arrival = {});
   void set_bar(double share);
-  // Fills the bar in `time`, calls `on_full`, and fills it again from nothing to `share` in `second_time`.
+  // Fills the bar in `time`, calls `on_full` if there is one, and fills it again from nothing to `share` in
+  // `second_time`.
   void pass_level(double share, Millis time, Millis second_time, const Action& on_full,
                   const Action& on_arrival = {});
 
