@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <map>
 #include <sstream>
 
@@ -325,15 +324,11 @@ TEST_P(BrokenWindow, CanStillBeClosed) {
 }
 
 // The game's pictures, sounds and texts, with some texts of both tables put otherwise.
-class RewrittenTexts : public TemporaryFolder {
+class RewrittenTexts : public AssetsWithout {
  public:
-  explicit RewrittenTexts(const std::map<std::string, std::string>& texts) {
-    namespace fs = std::filesystem;
+  explicit RewrittenTexts(const std::map<std::string, std::string>& texts) : AssetsWithout(tables) {
     const engine::Folder game(engine::desktop::resource_folder());
-    for (const auto& entry : fs::directory_iterator(game.root()))
-      if (entry.path().filename() != "languages")
-        fs::create_directory_symlink(entry.path(), fs::path(root()) / entry.path().filename());
-    for (const char* table : {"languages/en.txt", "languages/ru.txt"}) {
+    for (const std::string& table : tables) {
       std::istringstream lines(game.read(table).value());
       std::string rewritten;
       for (std::string line; std::getline(lines, line);) {
@@ -343,6 +338,9 @@ class RewrittenTexts : public TemporaryFolder {
       write(table, rewritten);
     }
   }
+
+ private:
+  inline static const std::vector<std::string> tables{"languages/en.txt", "languages/ru.txt"};
 };
 
 TEST(Banners, EachRewardLabelShrinksOnlyAsFarAsItsKindAllows) {
