@@ -1,6 +1,7 @@
 // The open connections, and who is logged in on each.
 #pragma once
 
+#include <deque>
 #include <map>
 
 #include "protocol/frame.h"
@@ -9,21 +10,60 @@
 
 namespace quorin::server {
 
+// What waits to go out on one connection. A client takes one frame from its connection every 100 ms, or a
+// little more, and reads a keep-alive only after everything sent before it; so frames leave no faster than
+// that, the newest keep-alive goes first, and other players' chat lines only into a line that is nearly
+// empty. Those lines are dropped, the oldest first, once more wait than a person would read; nothing else is.
+class Outlet {
+ public:
+  static constexpr std::int64_t read_ms = 120;  // How long the client is taken to need for one frame.
+  static constexpr int most_in_flight = 24;     // Frames that may wait in the client at once.
+  static constexpr int chatter_in_flight = 2;   // The same, before another player's chat line is let go.
+  static constexpr std::size_t most_chatter = 8;
+
+  // Each a whole frame.
+  void push(std::string frame, bool chatter);
+  // Takes the place of a keep-alive that is still waiting: only the newest tells the client anything.
+  void keep_alive(std::string frame) { keep_alive_ = std::move(frame); }
+  // Frames due by now. While `all`, everything but chatter, at once.
+  std::string release(std::int64_t now_ms, bool all);
+  std::size_t waiting_bytes() const { return waiting_bytes_; }
+
+ private:
+  void let_go(std::string& out, std::string frame);
+
+  std::optional<std::string> keep_alive_;
+  std::deque<std::string> ordinary_;
+  std::deque<std::string> chatter_;
+  std::size_t waiting_bytes_ = 0;
+  double in_flight_ = 0;  // Frames sent that the client is thought to have still to read.
+  std::int64_t reckoned_ms_ = 0;
+};
+
 struct Connection {
+  ConnectionId id = 0;
+  std::string address;  // The peer's, where there is one.
   Recovery recovery;
   protocol::FrameReader input;
-  std::string output;
+  Outlet output;
   bool open = true;
-  int player = 0;    // 0 while nobody is logged in.
-  int attempts = 0;  // Logins and recovery steps since the last login that succeeded.
+  int player = 0;         // 0 while nobody is logged in.
+  bool admitted = false;  // Somebody has logged in on it.
+  int attempts = 0;       // Logins and recovery steps since the last login that succeeded.
+  std::int64_t opened_ms = 0;
   std::int64_t next_keep_alive_ms = 0;
 
   void send(const protocol::Message& message);
+  // Another player's chat line, which may be dropped while the line is busy.
+  void relay(const protocol::Message& message);
   template <class Reply>
   void reply(Reply record) {
     send(protocol::Message::of(std::move(record)));
   }
   void hang_up();
+
+ private:
+  void queue(const protocol::Message& message, bool chatter);
 };
 
 struct Connections {
@@ -32,8 +72,11 @@ struct Connections {
 
   // Null while the player is away.
   Connection* of(int player);
+  // Null once it has gone.
+  Connection* find(ConnectionId id);
   // Does nothing while the player is away.
   void send(int player, const protocol::Message& message);
+  void relay(int player, const protocol::Message& message);
 };
 
 }  // namespace quorin::server

@@ -1,5 +1,7 @@
 #include "server/gate.h"
 
+#include <memory>
+
 #include "protocol/escape.h"
 #include "protocol/link.h"
 #include "server/community/text.h"
@@ -39,6 +41,7 @@ LoginReply welcome(Realm& realm, Connection& connection, int player) {
     other->hang_up();
   }
   connection.player = player;
+  connection.admitted = true;
   connection.attempts = 0;
 
   const Account account = realm.accounts.get(player);
@@ -60,50 +63,129 @@ LoginReply welcome(Realm& realm, Connection& connection, int player) {
   return login;
 }
 
-LoginReply log_in(Realm& realm, Connection& connection, const protocol::LoginData& data) {
-  const auto player = realm.accounts.authenticate({data.login, data.pwd});
-  return player ? welcome(realm, connection, *player) : refusal("login");
+// The last attempt is still answered: the client waits for that, and then connects again.
+void answer(Connection& connection, bool registering, LoginReply login) {
+  if (registering) connection.reply(reply::RegistrationResponse{std::move(login)});
+  else connection.reply(reply::AuthUser{std::move(login)});
+  if (connection.attempts >= most_attempts) connection.hang_up();
 }
 
-LoginReply open_account(Realm& realm, Connection& connection, const protocol::AccountData& data) {
-  Transaction transaction(realm.db);
-  auto [player, credentials] = realm.accounts.create_guest(realm.roster.now());
-  const bool registering = data.registration.value_or(false);
-  if (registering) {
-    credentials = {protocol::escape(data.login), protocol::escape(data.pwd)};
-    // The client follows the reason with its own words, which say it all.
-    if (!realm.accounts.make_full(player, credentials, tidy(data.nick, longest_nick))) return refusal("");
-  }
-  realm.holdings.give_starter_set(player);
-  transaction.commit();
+// Hashes away from the loop, and then finishes on the loop for the connection, while it is still open.
+void hash_then(Realm& realm, Connection& connection, std::function<std::string()> hash,
+               std::function<void(Connection&, const std::string& hashed)> then) {
+  auto hashed = std::make_shared<std::string>();
+  realm.workers->submit({connection.address, [hash = std::move(hash), hashed] { *hashed = hash(); },
+                         [&realm, id = connection.id, hashed, then = std::move(then)] {
+                           Connection* connection = realm.connections.find(id);
+                           if (!connection || !connection->open) return;
+                           try {
+                             then(*connection, *hashed);
+                           } catch (const std::exception& error) {
+                             realm.options.log(std::string("Refused a login: ") + error.what());
+                             connection->reply(reply::ServerError{});
+                           }
+                         }});
+}
 
-  LoginReply login = welcome(realm, connection, player);
-  login.email = for_wire(registering ? data.login : credentials.login);
-  login.password = for_wire(registering ? data.pwd : credentials.password);
-  return login;
+void log_in(Realm& realm, Connection& connection, const protocol::LoginData& data) {
+  const auto stored = realm.accounts.hash_of(data.login);
+  FailedLogins& failed = realm.failed_logins;
+  if (!stored || !failed.may_try(connection.address, data.login, realm.now_ms))
+    return answer(connection, false, refusal("login"));
+  failed.count(connection.address, data.login, realm.now_ms);
+  const auto [player, hash] = *stored;
+  hash_then(
+      realm, connection,
+      [hash, password = data.pwd] { return password_matches(hash, password) ? "yes" : ""; },
+      [&realm, player, login = data.login](Connection& connection, const std::string& matches) {
+        if (matches.empty()) return answer(connection, false, refusal("login"));
+        realm.failed_logins.succeeded(connection.address, login);
+        answer(connection, false, welcome(realm, connection, player));
+      });
+}
+
+void open_account(Realm& realm, Connection& connection, const protocol::AccountData& data) {
+  const bool registering = data.registration.value_or(false);
+  const std::string password = registering ? protocol::escape(data.pwd) : random_password();
+  const Hashing hashing = registering ? realm.accounts.hashing() : Hashing::quick;
+  hash_then(
+      realm, connection, [password, hashing] { return hash_password(password, hashing); },
+      [&realm, data, registering, password](Connection& connection, const std::string& hash) {
+        Transaction transaction(realm.db);
+        const auto [player, login] = realm.accounts.create_guest(realm.roster.now(), hash);
+        const Credentials credentials{registering ? protocol::escape(data.login) : login, password};
+        // The client follows the reason with its own words, which say it all.
+        if (registering &&
+            !realm.accounts.make_full(player, credentials, tidy(data.nick, longest_nick), hash)) {
+          return answer(connection, registering, refusal(""));
+        }
+        realm.holdings.give_starter_set(player);
+        transaction.commit();
+        realm.failed_logins.trust(connection.address, credentials.login);
+
+        LoginReply reply = welcome(realm, connection, player);
+        reply.email = for_wire(registering ? data.login : credentials.login);
+        reply.password = for_wire(registering ? data.pwd : credentials.password);
+        answer(connection, registering, std::move(reply));
+      });
+}
+
+void forget_older(std::deque<std::int64_t>& times, std::int64_t now_ms) {
+  while (!times.empty() && times.front() <= now_ms - FailedLogins::window_ms) times.pop_front();
 }
 
 }  // namespace
 
+bool FailedLogins::may_try(const std::string& address, const std::string& login, std::int64_t now_ms) {
+  Times& from = by_address_[address];
+  Times& of = by_login_[login];
+  forget_older(from, now_ms);
+  forget_older(of, now_ms);
+  const auto trusted = trusted_.find(login);
+  const bool owner = trusted != trusted_.end() && trusted->second == address;
+  return from.size() < most && (owner || of.size() < most);
+}
+
+void FailedLogins::count(const std::string& address, const std::string& login, std::int64_t now_ms) {
+  by_address_[address].push_back(now_ms);
+  by_login_[login].push_back(now_ms);
+}
+
+void FailedLogins::succeeded(const std::string& address, const std::string& login) {
+  for (Times* times : {&by_address_[address], &by_login_[login]})
+    if (!times->empty()) times->pop_back();
+  trust(address, login);
+}
+
 void admit(Realm& realm, Connection& connection, const protocol::Message& message) {
+  if (connection.attempts >= most_attempts) return;
+  ++connection.attempts;
   const auto head = message.as<protocol::LoginMessage>();
   const bool outdated = head.ver != client_version;
   if (head.id == protocol::LoginMessage::Form::login) {
     const auto data = message.as<protocol::Login>().login_data;
-    return connection.reply(reply::AuthUser{outdated ? refusal("version") : log_in(realm, connection, data)});
+    return outdated ? answer(connection, false, refusal("version")) : log_in(realm, connection, data);
   }
   const auto data = message.as<protocol::NewAccount>().data;
-  const LoginReply login = outdated ? refusal("version") : open_account(realm, connection, data);
-  if (data.registration.value_or(false)) connection.reply(reply::RegistrationResponse{login});
-  else connection.reply(reply::AuthUser{login});
+  if (outdated) return answer(connection, data.registration.value_or(false), refusal("version"));
+  open_account(realm, connection, data);
 }
 
-reply::CreateAccountResponse convert_guest(Realm& realm, int player, const protocol::AccountData& data) {
-  const std::string name = tidy(protocol::unescape(echo_of(data.nick)), longest_nick);
-  Transaction transaction(realm.db);
-  if (!realm.accounts.make_full(player, {data.login, data.pwd}, name)) return {};
-  transaction.commit();
-  return {true, for_wire(name), echo_of(data.login), echo_of(data.pwd)};
+void convert_guest(Realm& realm, Connection& connection, const protocol::AccountData& data) {
+  if (!Accounts::fit(data.pwd)) return connection.reply(reply::CreateAccountResponse{});
+  const Hashing hashing = realm.accounts.hashing();
+  hash_then(
+      realm, connection, [password = data.pwd, hashing] { return hash_password(password, hashing); },
+      [&realm, data](Connection& connection, const std::string& hash) {
+        const std::string name = tidy(protocol::unescape(echo_of(data.nick)), longest_nick);
+        Transaction transaction(realm.db);
+        if (connection.player == 0 ||
+            !realm.accounts.make_full(connection.player, {data.login, data.pwd}, name, hash))
+          return connection.reply(reply::CreateAccountResponse{});
+        transaction.commit();
+        connection.reply(
+            reply::CreateAccountResponse{true, for_wire(name), echo_of(data.login), echo_of(data.pwd)});
+      });
 }
 
 }  // namespace quorin::server

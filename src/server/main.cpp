@@ -2,10 +2,12 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <asio.hpp>
 #include <filesystem>
 #include <list>
 #include <random>
+#include <thread>
 
 #include "server/server.h"
 
@@ -63,10 +65,14 @@ void serve(Server& server, const tcp::endpoint& address) {
       fmt::format("Listening on {}:{}", address.address().to_string(), acceptor.local_endpoint().port()));
 
   for (std::list<Peer> peers; !context.stopped(); context.run_for(tick)) {
-    asio::error_code error;
-    tcp::socket socket = acceptor.accept(error);
-    if (!error && !socket.non_blocking(true, error) && !socket.set_option(tcp::no_delay(true), error)) {
-      peers.push_back({std::move(socket), server.connect()});
+    // Everyone who is waiting comes in at once; the server closes a connection that does not log in soon.
+    for (asio::error_code error; !error;) {
+      tcp::socket socket = acceptor.accept(error);
+      if (error || socket.non_blocking(true, error) || socket.set_option(tcp::no_delay(true), error))
+        continue;
+      const auto peer = socket.remote_endpoint(error);
+      if (!error) peers.push_back({std::move(socket), server.connect(peer.address().to_string())});
+      error = {};
     }
     server.advance(now_ms());
     peers.remove_if([&](Peer& peer) {
@@ -78,7 +84,10 @@ void serve(Server& server, const tcp::endpoint& address) {
 }
 
 int run(int argc, char** argv) {
-  Options options{.seed = std::random_device()(), .log = print_line};
+  Options options{
+      .seed = std::random_device()(),
+      .hashing_threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2U, 8U)),
+      .log = print_line};
   std::string bind = "127.0.0.1";
   std::uint16_t port = 21089;
 

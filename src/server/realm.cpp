@@ -9,6 +9,7 @@ Realm::Realm(Options given, std::int64_t now_ms)
       db(options.in_memory ? ":memory:" : options.data_dir + "/quorin.sqlite"),
       accounts(db, options.hashing),
       mail(mail_folder(options.data_dir + "/mail")),
+      workers(make_workers(options.hashing_threads, options.clock_workers, options.hash_ms)),
       arena(roster, dice.fork(), now_ms) {}
 
 }  // namespace quorin::server

@@ -4,8 +4,11 @@
 #include "server/battle/arena.h"
 #include "server/community/community.h"
 #include "server/connections.h"
+#include "server/gate.h"
 #include "server/holdings/trade.h"
 #include "server/roster.h"
+#include "server/router.h"
+#include "server/workers.h"
 
 namespace quorin::server {
 
@@ -24,6 +27,9 @@ struct Realm {
   const Mailer mail;
   WrongGuesses wrong_guesses;
   Connections connections;
+  std::unique_ptr<Workers> workers;
+  FailedLogins failed_logins;
+  Typing typing;
 
   Roster roster{*this};
   Community community{db, roster};

@@ -19,6 +19,10 @@ void Roster::send(int id, const Message& message) {
   realm_.connections.send(id, message);
 }
 
+void Roster::relay(int id, const Message& message) {
+  realm_.connections.relay(id, message);
+}
+
 std::int64_t Roster::now() const {
   return realm_.now_ms / 1000;
 }

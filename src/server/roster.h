@@ -14,6 +14,7 @@ class Roster : public Players, public battle::Accounts {
   explicit Roster(Realm& realm) : realm_(realm) {}
 
   void send(int id, const protocol::Message& message) override;
+  void relay(int id, const protocol::Message& message) override;
 
   std::int64_t now() const override;
   std::optional<Player> find(int id) override;

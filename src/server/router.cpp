@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include "protocol/chat.h"
 #include "protocol/error.h"
 #include "protocol/link.h"
+#include "protocol/private_messages.h"
 #include "server/community/text.h"
 #include "server/gate.h"
 #include "server/realm.h"
@@ -12,8 +14,6 @@ namespace quorin::server {
 namespace {
 
 namespace request = protocol::request;
-
-constexpr int most_attempts = 20;  // Of logging in or recovering, on one connection.
 
 struct Call {
   Realm& realm;
@@ -58,9 +58,7 @@ bool serve_anyone(const Call& call) {
 
 bool serve_account(const Call& call) {
   Connection& connection = call.connection;
-  const auto convert = [&](const auto& data) {
-    connection.reply(convert_guest(call.realm, connection.player, data));
-  };
+  const auto convert = [&](const auto& data) { convert_guest(call.realm, connection, data); };
   const auto log_out = [&](const auto&) { connection.player = 0; };
   const auto end_tours = [&](const auto&) {
     call.change_account([](Account& account) { account.tours_due = false; });
@@ -79,13 +77,38 @@ bool serve_trade(const Call& call) {
       serve);
 }
 
+// A line beyond what a person types is refused, in the shape that the client shows.
+bool refuse_flood(const Call& call) {
+  const auto refuse = [&](auto refusal) {
+    if (call.realm.typing.allows(call.connection.player, call.realm.now_ms)) return false;
+    call.connection.reply(refusal);
+    return true;
+  };
+  const auto is = [&](protocol::RequestName name) {
+    return call.message.area() == name.area && call.message.name() == name.name;
+  };
+  if (is(request::SendMessage::request)) return refuse(protocol::reply::SendMessage{});
+  if (is(request::SendPrivateMessage::request)) return refuse(protocol::reply::SendPrivateMessageResponse{});
+  return false;
+}
+
 }  // namespace
+
+bool Typing::allows(int player, std::int64_t now_ms) {
+  Bucket& bucket = buckets_.try_emplace(player, Bucket{burst, now_ms}).first->second;
+  bucket.lines = std::min(burst, bucket.lines + static_cast<double>(now_ms - bucket.at_ms) / line_ms);
+  bucket.at_ms = now_ms;
+  if (bucket.lines < 1) return false;
+  --bucket.lines;
+  return true;
+}
 
 void route(Realm& realm, Connection& connection, const protocol::Message& message) {
   const Call call{realm, connection, message};
-  if (!message.area()) return call.attempt([&] { admit(realm, connection, message); });
+  if (!message.area()) return admit(realm, connection, message);
   if (serve_anyone(call)) return;
   if (connection.player == 0) throw protocol::Error("nobody is logged in");
+  if (refuse_flood(call)) return;
   const bool served = serve_account(call) || serve_trade(call) ||
                       realm.arena.handle(connection.player, message) ||
                       realm.community.handle(connection.player, message);

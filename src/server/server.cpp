@@ -14,6 +14,8 @@ namespace quorin::server {
 namespace {
 
 constexpr std::int64_t keep_alive_ms = 3000;
+// A client logs in as soon as it has connected; one that is recovering its password reads its mail first.
+constexpr std::int64_t login_bound_ms = 30'000;
 
 void serve(Realm& realm, Connection& connection, const std::string& body) {
   std::string name = "a message";
@@ -35,12 +37,15 @@ Server::Server(Options options, std::int64_t now_ms)
 
 Server::~Server() = default;
 
-ConnectionId Server::connect() {
+ConnectionId Server::connect(std::string address) {
   Connections& connections = realm_->connections;
+  const ConnectionId id = ++connections.last_id;
   connections.all.emplace(
-      ++connections.last_id,
-      Connection{.recovery = Recovery(realm_->accounts, realm_->mail, realm_->wrong_guesses)});
-  return connections.last_id;
+      id, Connection{.id = id,
+                     .address = std::move(address),
+                     .recovery = Recovery(realm_->accounts, realm_->mail, realm_->wrong_guesses),
+                     .opened_ms = realm_->now_ms});
+  return id;
 }
 
 void Server::receive(ConnectionId id, std::string_view bytes) {
@@ -58,7 +63,8 @@ void Server::receive(ConnectionId id, std::string_view bytes) {
 }
 
 std::string Server::take_output(ConnectionId id) {
-  return std::exchange(realm_->connections.all.at(id).output, {});
+  Connection& connection = realm_->connections.all.at(id);
+  return connection.output.release(realm_->now_ms, !connection.open);
 }
 
 bool Server::is_open(ConnectionId id) const {
@@ -71,7 +77,10 @@ void Server::disconnect(ConnectionId id) {
 
 void Server::advance(std::int64_t now_ms) try {
   realm_->now_ms = now_ms;
+  realm_->workers->deliver(now_ms);
   for (auto& [id, connection] : realm_->connections.all) {
+    const bool waiting = !connection.admitted && !connection.recovery.under_way(now_ms);
+    if (connection.open && waiting && now_ms - connection.opened_ms >= login_bound_ms) connection.hang_up();
     if (connection.player == 0 || now_ms < connection.next_keep_alive_ms) continue;
     connection.next_keep_alive_ms = now_ms + keep_alive_ms;
     connection.reply(protocol::reply::CheckConnection{now_ms});

@@ -19,6 +19,11 @@ struct Options {
   Hashing hashing = Hashing::strong;
   std::uint32_t seed = 0;
   bool verbose = false;  // Logs the name of every request.
+  // Threads that hash passwords. With none, `clock_workers` hash them on the clock that `advance` gives, in
+  // `hash_ms` each, or at once for 0: for tests.
+  int hashing_threads = 0;
+  int clock_workers = 2;
+  std::int64_t hash_ms = 0;
   std::function<void(std::string_view line)> log = [](std::string_view) {};
 };
 
@@ -29,7 +34,8 @@ class Server {
   Server(Options options, std::int64_t now_ms);
   ~Server();
 
-  ConnectionId connect();
+  // `address` is the peer's, by which failed logins are counted.
+  ConnectionId connect(std::string address = {});
   void receive(ConnectionId id, std::string_view bytes);
   std::string take_output(ConnectionId id);
   // False once the server has hung up. Its last output can still be taken.

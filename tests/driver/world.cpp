@@ -5,11 +5,12 @@
 
 namespace quorin::test {
 
-World::World(std::uint32_t seed)
+World::World(std::uint32_t seed, std::int64_t hash_ms)
     : server({.data_dir = server_folder.root(),
               .in_memory = true,
               .hashing = server::Hashing::quick,
               .seed = seed,
+              .hash_ms = hash_ms,
               .log = [this](std::string_view line) { server_log.emplace_back(line); }},
              clock.wall()) {}
 

@@ -12,7 +12,8 @@ class Phone;
 
 class World {
  public:
-  explicit World(std::uint32_t seed = 1);
+  // Each password takes `hash_ms` of the clock to hash or check, on the server's two workers.
+  explicit World(std::uint32_t seed = 1, std::int64_t hash_ms = 0);
 
   // Frame by frame, for the server and every phone.
   void run(Millis time);

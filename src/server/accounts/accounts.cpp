@@ -32,11 +32,11 @@ constexpr const char* schema = R"(
   );
 )";
 
-bool fit(const std::string& credential) {
+}  // namespace
+
+bool Accounts::fit(const std::string& credential) {
   return !credential.empty() && credential.size() <= longest_credential;
 }
-
-}  // namespace
 
 int Account::deck_size() const {
   return std::min(first_deck_size + level / 2, largest_deck);
@@ -88,30 +88,37 @@ std::optional<int> Accounts::id_of(const std::string& login) {
   return id != 0 ? std::optional(id) : std::nullopt;
 }
 
-std::optional<int> Accounts::authenticate(const Credentials& credentials) {
-  Rows row = db_.query("SELECT id, password_hash FROM accounts WHERE login = ?", credentials.login);
-  if (!row.next() || !password_matches(row.text(1), credentials.password)) return std::nullopt;
-  return row.number(0);
+std::optional<std::pair<int, std::string>> Accounts::hash_of(const std::string& login) {
+  Rows row = db_.query("SELECT id, password_hash FROM accounts WHERE login = ?", login);
+  if (!row.next()) return std::nullopt;
+  return std::pair(row.number(0), row.text(1));
 }
 
 std::pair<int, Credentials> Accounts::create_guest(std::int64_t now) {
+  const std::string password = random_password();
+  const auto [id, login] = create_guest(now, hash_password(password, Hashing::quick));
+  return {id, {login, password}};
+}
+
+std::pair<int, std::string> Accounts::create_guest(std::int64_t now, const std::string& password_hash) {
   const int id = db_.number("SELECT coalesce(max(id), 2) + 1 FROM accounts");
   const std::string name = fmt::format("Guest{}", id);
-  const Credentials credentials{name, random_password()};
   db_.run("INSERT INTO accounts (id, login, name, registered, password_hash) VALUES (?, ?, ?, ?, ?)", id,
-          credentials.login, name, now, hash_password(credentials.password, hashing_));
-  return {id, credentials};
+          name, name, now, password_hash);
+  return {id, name};
 }
 
 // The names of the guests still to come, and support's, are not to be had.
-bool Accounts::make_full(int id, const Credentials& credentials, const std::string& name) {
+bool Accounts::make_full(int id, const Credentials& credentials, const std::string& name,
+                         const std::string& password_hash) {
   if (!fit(credentials.login) || !fit(credentials.password) || !fit(name)) return false;
   const int changed = db_.run(
       "UPDATE OR IGNORE accounts SET login = ?2, name = ?3, guest = 0 WHERE id = ?1 AND guest "
       "AND lower(?2) NOT GLOB 'guest[0-9]*[0-9]' AND lower(?2) NOT GLOB 'guest[0-9]' "
       "AND (?3 = name OR lower(?3) NOT GLOB 'guest[0-9]*') AND lower(?3) != 'support'",
       id, credentials.login, name);
-  return changed == 1 && set_password(id, credentials.password);
+  return changed == 1 &&
+         db_.run("UPDATE accounts SET password_hash = ? WHERE id = ?", password_hash, id) == 1;
 }
 
 bool Accounts::set_password(int id, const std::string& password) {

@@ -46,12 +46,22 @@ class Accounts {
   Account get(int id);
   std::vector<int> ids();
   std::optional<int> id_of(const std::string& login);
-  std::optional<int> authenticate(const Credentials& credentials);
+  // The account of that login, and its password's hash, to be checked away from the loop.
+  std::optional<std::pair<int, std::string>> hash_of(const std::string& login);
+
+  // How the passwords that players choose are hashed. A guest's is made up of 96 random bits, which no
+  // guessing reaches, so it is hashed quickly.
+  Hashing hashing() const { return hashing_; }
+  static bool fit(const std::string& credential);
 
   // Every account begins as a guest's, with made-up credentials.
   std::pair<int, Credentials> create_guest(std::int64_t now);
-  // Gives a guest his own credentials and name; false when one is unfit or taken.
-  bool make_full(int id, const Credentials& credentials, const std::string& name);
+  // The same with a password already hashed: the account's id and login.
+  std::pair<int, std::string> create_guest(std::int64_t now, const std::string& password_hash);
+  // Gives a guest his own credentials and name, and the hash of that password; false when one is unfit or
+  // taken.
+  bool make_full(int id, const Credentials& credentials, const std::string& name,
+                 const std::string& password_hash);
   // False when the password is unfit.
   bool set_password(int id, const std::string& password);
 

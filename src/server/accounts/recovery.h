@@ -41,6 +41,9 @@ class Recovery {
   protocol::reply::ChangePasswordResponse answer(const protocol::request::ChangePasswordRequest& request,
                                                  std::int64_t now_ms);
 
+  // Whether a code sent for this connection is still good.
+  bool under_way(std::int64_t now_ms) const { return attempt_ && now_ms < attempt_->expires_ms; }
+
  private:
   struct Attempt {
     int user_id;

@@ -23,7 +23,9 @@ void serve(const Visit& visit, const request::SendMessage& request) {
   const std::int64_t now = visit.players.now();
   visit.db.run("INSERT INTO chat_lines (author, text, moment) VALUES (?, ?, ?)", visit.me, text, now);
   const reply::SendMessage line = chat_line(visit, visit.me, text, now);
-  for (const int listener : visit.players.online()) visit.tell(listener, line);
+  visit.answer(line);
+  for (const int listener : visit.players.online())
+    if (listener != visit.me) visit.relay(listener, line);
   award_achievements(visit);
 }
 

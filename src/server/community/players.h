@@ -46,6 +46,8 @@ class Players {
   virtual std::vector<int> online() = 0;
   // Does nothing for a player who is away.
   virtual void send(int id, const protocol::Message& message) = 0;
+  // Another player's words, which may be dropped while the player's line is busy.
+  virtual void relay(int id, const protocol::Message& message) { send(id, message); }
   // Pushes what `grant` has changed: the money, or the collection.
   virtual void send_holdings(int id, protocol::BonusType changed) = 0;
 };

@@ -25,6 +25,13 @@ struct Visit {
   }
 
   template <class Reply>
+  void relay(int player, Reply reply) const {
+    outbox.push_back([&players = players, player, message = protocol::Message::of(std::move(reply))] {
+      players.relay(player, message);
+    });
+  }
+
+  template <class Reply>
   void answer(Reply reply) const {
     tell(me, std::move(reply));
   }
