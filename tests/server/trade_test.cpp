@@ -56,7 +56,8 @@ TEST_F(Trading, ACardIsBoughtUpgradedAndSoldForHalf) {
   EXPECT_EQ(kept().silver, 400 - upgraded.card.silver);
 
   EXPECT_EQ(ann.ask<reply::SaleCard>(request::SaleCard{bought.card.real_id}).refresh_money.silver, 400);
-  ann.ask<reply::NotInBd>(request::SaleCard{bought.card.real_id});
+  EXPECT_EQ(ann.ask<reply::EditorTakeAll>(request::SaleCard{bought.card.real_id}), made.editor)
+      << "a copy that is gone is answered with the collection as it is";
   EXPECT_EQ(kept().editor, made.editor);
   EXPECT_EQ(kept().silver, 400);
 }
@@ -75,13 +76,27 @@ TEST_F(Trading, CombiningAddsTheLevelsAndKeepsTheCopyInTheDeck) {
   EXPECT_EQ(copies(hunter), std::vector{expected}) << "the level that the request claims counts for nothing";
 }
 
-TEST_F(Trading, TheLastLevelIsNotPaidForTwice) {
+TEST_F(Trading, TheLastLevelIsRefusedAsOneThatIsNotYetOpen) {
   behind_her_back(
       [&](Account& account, Holdings& holdings) { holdings.add_card(account.id, swordsman, 10); });
-  const auto replies =
-      ann.send(request::PreloadUpgradeCard{swordsman, 10, true, copies(swordsman).at(0).real_id});
-  EXPECT_EQ(replies.at(0).as<reply::EditorUpgradeBtnResponse>().card.level, 10);
-  EXPECT_EQ(replies.at(1).as<reply::RefreshMoney>().silver, 500);
+  const auto top = copies(swordsman).at(0);
+  ASSERT_EQ(top.level, 10);
+  const auto refused = pay_to_upgrade(top);
+  EXPECT_TRUE(refused.not_avail && refused.avail == 11);
+  EXPECT_EQ(copies(swordsman).at(0), top);
+  EXPECT_EQ(kept().silver, 500);
+}
+
+TEST_F(Trading, ADeckThatNamesACopyJustSoldKeepsTheRestAndIsAnsweredWithTheCollection) {
+  const auto pair = copies(hunter);
+  ASSERT_TRUE(pair.at(1).in_deck);
+  ann.ask<reply::SaleCard>(request::SaleCard{pair[0].real_id});
+  const auto truth = ann.ask<reply::EditorTakeAll>(request::SaveDeck{{pair[0].real_id, pair[1].real_id}});
+  EXPECT_EQ(truth, kept().editor);
+  EXPECT_EQ(truth.cards_array.count_in_deck, 1);
+  EXPECT_TRUE(copies(hunter).at(0).in_deck);
+  EXPECT_TRUE(ann.send(request::SaveDeck{{pair[1].real_id}}).empty())
+      << "a deck that is all there is not answered";
 }
 
 TEST_F(Trading, TheDeckAndItsMagicAreSaved) {
@@ -127,13 +142,13 @@ TEST_F(Trading, UnsoundRequestsAreRefusedAndChangeNothing) {
       {Message::of(request::AddGold{"quorin_gold6"}), "server_error"},
       {Message::of(request::SaveDeck{{mine, bobs}}), "server_error"},
       {Message::of(request::SaveDeck{std::vector(10, mine)}), "server_error"},
-      {Message::of(request::SaveMagic{{healing, healing, healing, healing}}), "server_error"},
+      {Message::of(request::SaveMagic{{healing, healing, healing, healing}}), "editor_take_all"},
       {Message::of(request::SaveMagic{{healing, healing, healing, fireball, fireball}}), "server_error"},
       {Message::of(request::UpgradeCard{mine, true, mine}), "server_error"},
       {Message::of(request::UpgradeCard{mine, true, other_kind}), "server_error"},
-      {Message::of(request::UpgradeCard{bobs, true, mine}), "not_in_bd"},
-      {Message::of(request::PreloadUpgradeCard{swordsman, 2, true, bobs}), "not_in_bd"},
-      {Message::of(request::SaleCard{bobs}), "not_in_bd"},
+      {Message::of(request::UpgradeCard{bobs, true, mine}), "editor_take_all"},
+      {Message::of(request::PreloadUpgradeCard{swordsman, 2, true, bobs}), "editor_take_all"},
+      {Message::of(request::SaleCard{bobs}), "editor_take_all"},
   };
   for (const auto& [message, answer] : refusals) {
     SCOPED_TRACE(message.text());
@@ -169,7 +184,7 @@ TEST_F(Trading, TheFullestCollectionFitsAFrameAndTakesNoMore) {
   EXPECT_EQ(std::ssize(kept().editor.cards_array.cards), Holdings::most_cards);
   EXPECT_LT(Message::of(kept()).text().size(), protocol::max_body_size - room_for_names_and_dates);
 
-  EXPECT_EQ(ann.send(request::BuyCard{swordsman}).at(0).name(), "server_error");
+  EXPECT_EQ(ann.ask<reply::NoMoney>(request::BuyCard{swordsman}).gold, 0);
   EXPECT_EQ(kept().silver, 500);
 }
 

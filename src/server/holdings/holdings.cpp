@@ -87,8 +87,12 @@ protocol::EditorRecord Holdings::collection(int player) {
   return all;
 }
 
+bool Holdings::is_full(int player) {
+  return db_.number("SELECT count(*) FROM cards WHERE player = ?", player) >= most_cards;
+}
+
 std::optional<int> Holdings::add_card(int player, int kind, int level) {
-  if (db_.number("SELECT count(*) FROM cards WHERE player = ?", player) >= most_cards) return std::nullopt;
+  if (is_full(player)) return std::nullopt;
   db_.run("INSERT INTO cards (player, kind, level) VALUES (?, ?, ?)", player, kind, level);
   return db_.last_id();
 }
@@ -113,17 +117,22 @@ void Holdings::remove_card(const Copy& copy) {
   db_.run("DELETE FROM cards WHERE real_id = ?", copy.real_id);
 }
 
-void Holdings::save_deck(int player, const std::vector<int>& real_ids) {
+bool Holdings::save_deck(int player, const std::vector<int>& real_ids) {
   Transaction transaction(db_);
   db_.run("UPDATE cards SET in_deck = 0 WHERE player = ?", player);
+  bool all_there = true;
   for (const int real_id : real_ids) {
-    if (db_.run("UPDATE cards SET in_deck = 1 WHERE player = ? AND real_id = ?", player, real_id) == 0)
-      throw protocol::Error("the deck holds a card that is not owned");
+    if (db_.run("UPDATE cards SET in_deck = 1 WHERE player = ? AND real_id = ?", player, real_id) == 1)
+      continue;
+    if (db_.number("SELECT count(*) FROM cards WHERE real_id = ?", real_id) != 0)
+      throw protocol::Error("the deck holds another player's card");
+    all_there = false;
   }
   transaction.commit();
+  return all_there;
 }
 
-void Holdings::save_magic(int player, const std::vector<int>& kinds) {
+bool Holdings::save_magic(int player, const std::vector<int>& kinds) {
   Transaction transaction(db_);
   db_.run(
       "UPDATE magic_stock SET count = count + (SELECT count(*) FROM magic_places "
@@ -131,9 +140,10 @@ void Holdings::save_magic(int player, const std::vector<int>& kinds) {
       player);
   db_.run("DELETE FROM magic_places WHERE player = ?", player);
   for (const int kind : kinds) {
-    if (!place_magic(player, kind)) throw protocol::Error("the magic is not in stock, or has no place");
+    if (!place_magic(player, kind)) return false;
   }
   transaction.commit();
+  return true;
 }
 
 void Holdings::spend_magic(int player, int kind) {

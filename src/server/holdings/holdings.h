@@ -24,6 +24,7 @@ class Holdings {
   void give_starter_set(int player);
   protocol::EditorRecord collection(int player);
 
+  bool is_full(int player);
   // The new copy's `real_id`; nothing when the collection is full.
   std::optional<int> add_card(int player, int kind, int level);
   void add_magic(int player, int kind, int count);
@@ -33,9 +34,11 @@ class Holdings {
   void set_level(const Copy& copy, int level);
   void remove_card(const Copy& copy);
 
-  // Each throws, and changes nothing, when it names what the player does not own.
-  void save_deck(int player, const std::vector<int>& real_ids);
-  void save_magic(int player, const std::vector<int>& kinds);
+  // Puts into the deck the copies that are still there, and leaves out any that have gone; whether none had.
+  // Throws, and changes nothing, for a copy of another player's.
+  bool save_deck(int player, const std::vector<int>& real_ids);
+  // False, and changes nothing, when it names magic that the player does not have.
+  bool save_magic(int player, const std::vector<int>& kinds);
 
   // Uses up the first card of that kind in the deck's places.
   void spend_magic(int player, int kind);

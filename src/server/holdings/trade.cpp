@@ -50,15 +50,21 @@ Trade::Trade(Database& db, Accounts& accounts, Holdings& holdings)
   db_.script(schema);
 }
 
+// The client has already taken the deck for saved. It may name a copy that has been sold, or used up in an
+// upgrade, while it was on its way, which the client is about to hear of; the rest of the deck is saved, and
+// the client is sent the collection as it is.
 Replies Trade::answer(Account& account, const request::SaveDeck& request) {
   if (std::ssize(request.selected) > account.deck_size()) throw Error("the deck is too large");
-  holdings_.save_deck(account.id, request.selected);
-  return {};
+  return holdings_.save_deck(account.id, request.selected) ? Replies{} : as_it_is(account);
 }
 
 Replies Trade::answer(Account& account, const request::SaveMagic& request) {
-  holdings_.save_magic(account.id, request.selected);
-  return {};
+  if (std::ssize(request.selected) > protocol::MagicArray::places) throw Error("there are only four places");
+  return holdings_.save_magic(account.id, request.selected) ? Replies{} : as_it_is(account);
+}
+
+Replies Trade::as_it_is(const Account& account) {
+  return say(reply::EditorTakeAll{holdings_.collection(account.id)});
 }
 
 Replies Trade::answer(Account& account, const request::PreloadUpgradeCard& request) {
@@ -70,27 +76,25 @@ Replies Trade::answer(Account& account, const request::PreloadUpgradeCard& reque
 Replies Trade::buy_level(Account& account, const request::PreloadUpgradeCard& request) {
   using Response = reply::EditorUpgradeBtnResponse;
   const auto copy = holdings_.find_card(account.id, request.real_id);
-  if (!copy) return say(reply::NotInBd{});
+  if (!copy) return as_it_is(account);
   const catalogue::Card& kind = known(catalogue::find_card(copy->kind));
-  const auto outcome = [&] {
-    return Response{.card = owned_record(account.id, copy->real_id), .card_count = request.card_count};
-  };
 
-  // The client takes the price off its balance whenever it is sent a card, so it is told the true one after.
-  if (copy->level == catalogue::max_level) return say(outcome(), reply::RefreshMoney{purse(account)});
+  // The client has no words for the last level: it is told the level from which there would be another.
+  if (copy->level == catalogue::max_level)
+    return say(Response{.not_avail = true, .avail = catalogue::max_level + 1});
   if (kind.avail > account.level) return say(Response{.not_avail = true, .avail = kind.avail});
   if (!pay(account, kind.price)) {
     const int silver = kind.price.silver - account.silver;
     return say(Response{.no_money = std::to_string(silver > 0 ? silver : kind.price.gold - account.gold)});
   }
   holdings_.set_level(*copy, copy->level + 1);
-  return say(outcome());
+  return say(Response{.card = owned_record(account.id, copy->real_id), .card_count = request.card_count});
 }
 
 Replies Trade::answer(Account& account, const request::UpgradeCard& request) {
   auto kept = holdings_.find_card(account.id, request.card1_id);
   auto spent = holdings_.find_card(account.id, request.card2_id);
-  if (!kept || !spent) return say(reply::NotInBd{});
+  if (!kept || !spent) return as_it_is(account);
   if (kept->real_id == spent->real_id || kept->kind != spent->kind) throw Error("these are no pair");
   if (known(catalogue::find_card(kept->kind)).avail > account.level) throw Error("the card is still locked");
 
@@ -105,10 +109,11 @@ Replies Trade::answer(Account& account, const request::UpgradeCard& request) {
 Replies Trade::answer(Account& account, const request::BuyCard& request) {
   const catalogue::Card& kind = known(catalogue::find_card(request.card_id));
   if (kind.avail > account.level) throw Error("the card is still locked");
+  // The only refusal of a purchase that the client shows, and after which the shop's tour goes on.
+  if (holdings_.is_full(account.id)) return say(reply::NoMoney{.silver = account.silver});
   if (!pay(account, kind.price)) return say(too_dear(account, kind.price));
-  const auto real_id = holdings_.add_card(account.id, kind.id, 1);
-  if (!real_id) throw Error("the collection is full");
-  return say(reply::BuyCard{.refresh_money = purse(account), .card = owned_record(account.id, *real_id)});
+  const int real_id = holdings_.add_card(account.id, kind.id, 1).value();
+  return say(reply::BuyCard{.refresh_money = purse(account), .card = owned_record(account.id, real_id)});
 }
 
 Replies Trade::answer(Account& account, const request::BuyMagic& request) {
@@ -123,7 +128,7 @@ Replies Trade::answer(Account& account, const request::BuyMagic& request) {
 // A card fetches half of what its levels cost.
 Replies Trade::answer(Account& account, const request::SaleCard& request) {
   const auto copy = holdings_.find_card(account.id, request.card_id);
-  if (!copy) return say(reply::NotInBd{});
+  if (!copy) return as_it_is(account);
   const Price price = known(catalogue::find_card(copy->kind)).price;
   account.silver += price.silver * copy->level / 2;
   account.gold += price.gold * copy->level / 2;

@@ -41,6 +41,8 @@ class Trade {
   Replies answer(Account& account, const protocol::request::AddGold& request);
 
   Replies buy_level(Account& account, const protocol::request::PreloadUpgradeCard& request);
+  // For a change to the collection that is refused: the collection as it is, so that the client agrees.
+  Replies as_it_is(const Account& account);
   protocol::CardRecord owned_record(int player, int real_id);
 
   Database& db_;

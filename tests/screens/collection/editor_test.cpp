@@ -135,6 +135,28 @@ TEST_F(Editing, ACardIsSoldFromItsZoomedView) {
   EXPECT_FALSE(view);
 }
 
+TEST_F(Editing, ADeckSavedWhileItsSaleIsOnItsWayEndsAsTheServerHoldsIt) {
+  log_in();
+  open_editor();
+  const std::size_t sold = spare();
+  tap_card(0);
+  tap_card(sold);
+  tap_info(sold);
+  phone.tap("sell.png");
+  phone.wire.delaying = true;
+  answer();
+  close_editor();
+  answer(Answer::yes);
+  EXPECT_THAT(phone.sent<request::SaveDeck>(), SizeIs(1));
+  phone.wire.delaying = false;
+  world.run(1000);
+
+  EXPECT_EQ(phone.user().editor, on_server());
+  EXPECT_EQ(phone.user().temp_editor, on_server());
+  EXPECT_EQ(deck_size(), 7) << "the deck as it was saved, less the card sold";
+  EXPECT_FALSE(popup_open());
+}
+
 TEST_F(Editing, WhatTheServerAddsIsDrawnOnceAndCanBeReached) {
   log_in({1, 1, 1});
   open_editor();

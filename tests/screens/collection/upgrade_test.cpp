@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "screens/collection/collector.h"
+#include "server/realm.h"
 
 namespace quorin::test {
 namespace {
@@ -69,6 +70,21 @@ TEST_F(Upgrading, APaidLevelIsTakenInOnceAndKeepsWhatItsAnswerLeavesOut) {
   EXPECT_EQ(std::tuple(upgraded.name, upgraded.desc, upgraded.health, upgraded.avail),
             std::tuple(before.name, before.desc, before.health, before.avail));
   EXPECT_EQ(phone.user().header.silver, 5000 - 100) << "paid once";
+}
+
+TEST_F(Upgrading, TheLastLevelIsRefusedAndTheCardStays) {
+  phone.log_in([&](server::Account& account) { world.server.realm().holdings.add_card(account.id, 1, 10); });
+  open_editor();
+  ASSERT_EQ(cards()[0].level, 10);
+  const int silver = phone.user().header.silver;
+  tap_info(0);
+  pay_for_upgrade();
+  world.run(500);
+  EXPECT_TRUE(phone.sees(phone.text("editor", "avail_text") + " 11."));
+  answer();
+  EXPECT_TRUE(editor().state.editor_zoom_in_card);
+  EXPECT_EQ(cards()[0].level, 10);
+  EXPECT_EQ(phone.user().header.silver, silver);
 }
 
 TEST_F(Upgrading, TwoCopiesBecomeOne) {

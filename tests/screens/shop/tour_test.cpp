@@ -1,4 +1,5 @@
 #include "screens/shop/tour_steps.h"
+#include "server/realm.h"
 
 namespace quorin::test {
 namespace {
@@ -95,6 +96,17 @@ TEST(ShopTourBroken, LeavesTheWayOutInReachWhenAStepFails) {
   phone.tap("main/close.png");
   phone.answer(Answer::yes);
   EXPECT_FALSE(phone.in_shop());
+}
+
+TEST_F(ShopTour, APurchaseIntoAFullCollectionIsRefusedAndTheTourGoesOn) {
+  phone.log_in_as_newcomer();
+  server::Holdings& holdings = world.server.realm().holdings;
+  while (holdings.add_card(phone.user().user_id, 1, 1)) continue;
+  begin_tour(phone);
+  take_steps(phone);
+  EXPECT_TRUE(phone.asked("popup", "refill_account"));
+  expect_hand_over(phone);
+  EXPECT_THAT(phone.take_errors(), IsEmpty());
 }
 
 TEST_F(ShopTour, AFirstCardThatIsLockedIsNoDeadEnd) {
