@@ -1,0 +1,207 @@
+// The program `quorin-load`: a crowd of raw clients against a running `quorin-server`.
+//
+// Each player connects and plays as a new guest, spread over the first second; once in, half of them fight
+// the first campaign level and the others talk in the chat. Each takes one frame from its connection every
+// 100 ms, as the client does. At the end it prints how long the slowest login took, and how old the oldest
+// keep-alive was when a player read it.
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <asio.hpp>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "protocol/battle.h"
+#include "protocol/chat.h"
+#include "protocol/frame.h"
+#include "protocol/link.h"
+#include "protocol/login.h"
+
+namespace {
+
+using asio::ip::tcp;
+using namespace std::chrono;
+using quorin::protocol::Message;
+namespace protocol = quorin::protocol;
+namespace reply = protocol::reply;
+namespace request = protocol::request;
+
+std::int64_t now_ms() {
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+struct Settings {
+  std::string host = "127.0.0.1";
+  std::uint16_t port = 21089;
+  int players = 500;
+  std::int64_t spread_ms = 1000;
+  std::int64_t seconds = 60;
+  std::int64_t line_ms = 10'000;  // How often a talker sends a line.
+  int idle = 0;                   // Connections opened first, which never say anything.
+};
+
+struct Figures {
+  int admitted = 0;
+  int refused = 0;
+  int battles = 0;
+  std::int64_t slowest_login_ms = 0;
+  std::vector<std::int64_t> logins_ms;
+  std::int64_t oldest_keep_alive_ms = 0;
+  long keep_alives = 0;
+  long lines_heard = 0;
+  int lost = 0;  // Connections that the server closed.
+};
+
+class Player {
+ public:
+  Player(asio::io_context& context, int number) : socket_(context), number_(number) {}
+
+  void connect(const tcp::endpoint& server) {
+    started_ms_ = now_ms();
+    asio::error_code error;
+    socket_.connect(server, error);
+    if (error || socket_.non_blocking(true, error))
+      throw std::runtime_error("cannot connect: " + error.message());
+    socket_.set_option(tcp::no_delay(true), error);
+    protocol::NewAccount guest{{.online_time = started_ms_, .device = "win", .ver = "1.2.5"}};
+    send(Message::of(guest));
+  }
+
+  bool connected() const { return started_ms_ != 0; }
+
+  // Takes what has arrived, and reads one frame of it, every 100 ms.
+  void turn(const Settings& settings, Figures& figures) {
+    if (!connected() || gone_) return;
+    char received[16 * 1024];
+    asio::error_code error;
+    const std::size_t count = socket_.read_some(asio::buffer(received), error);
+    if (error == asio::error::eof || (error && error != asio::error::would_block)) {
+      gone_ = true;
+      ++figures.lost;
+      return;
+    }
+    frames_.feed({received, count});
+    const std::int64_t now = now_ms();
+    if (now >= next_read_ms_) {
+      next_read_ms_ = now + 100;
+      if (const auto body = frames_.next()) read(Message::parse(*body), now, figures);
+    }
+    if (admitted_ && !fighter() && now >= next_line_ms_) {
+      next_line_ms_ = now + settings.line_ms;
+      send(Message::of(request::SendMessage{fmt::format("line {} of {}", ++lines_, number_), 1}));
+    }
+  }
+
+ private:
+  bool fighter() const { return number_ % 2 == 0; }
+
+  void read(const Message& message, std::int64_t now, Figures& figures) {
+    const std::string name = message.name();
+    if (name == reply::AuthUser::reply) return admit(message.as<reply::AuthUser>().result, now, figures);
+    if (name == reply::CheckConnection::reply) {
+      figures.oldest_keep_alive_ms = std::max(
+          figures.oldest_keep_alive_ms, now - message.as<reply::CheckConnection>().new_time.value_or(now));
+      ++figures.keep_alives;
+    } else if (name == reply::SetOponent::reply) {
+      ++figures.battles;
+    } else if (name == reply::SendMessage::reply) {
+      ++figures.lines_heard;
+    }
+  }
+
+  void admit(bool admitted, std::int64_t now, Figures& figures) {
+    if (!admitted) {
+      ++figures.refused;
+      return;
+    }
+    admitted_ = true;
+    ++figures.admitted;
+    figures.logins_ms.push_back(now - started_ms_);
+    figures.slowest_login_ms = std::max(figures.slowest_login_ms, now - started_ms_);
+    send(Message::of(request::LoadFirst5Messages{}));
+    if (fighter()) send(Message::of(request::MakeRequest{protocol::BattleType::campaign, 1, 0}));
+    next_line_ms_ = now + number_ % 1000;
+  }
+
+  void send(const Message& message) {
+    const std::string frame = protocol::frame(message.text());
+    asio::error_code error;
+    asio::write(socket_, asio::buffer(frame), error);  // Short, and the server reads all the time.
+  }
+
+  tcp::socket socket_;
+  int number_;
+  protocol::FrameReader frames_;
+  std::int64_t started_ms_ = 0;
+  std::int64_t next_read_ms_ = 0;
+  std::int64_t next_line_ms_ = 0;
+  int lines_ = 0;
+  bool admitted_ = false;
+  bool gone_ = false;
+};
+
+int run(int argc, char** argv) {
+  Settings settings;
+  CLI::App command("A crowd of players against a running quorin-server.", "quorin-load");
+  command.add_option("--host", settings.host)->capture_default_str();
+  command.add_option("--port", settings.port)->capture_default_str();
+  command.add_option("--players", settings.players)->capture_default_str();
+  command.add_option("--spread", settings.spread_ms, "Milliseconds over which they connect")
+      ->capture_default_str();
+  command.add_option("--seconds", settings.seconds, "How long they play after the last has connected")
+      ->capture_default_str();
+  command.add_option("--line-every", settings.line_ms, "Milliseconds between a talker's lines")
+      ->capture_default_str();
+  command.add_option("--idle", settings.idle, "Silent connections opened before the players")
+      ->capture_default_str();
+  try {
+    command.parse(argc, argv);
+  } catch (const CLI::Success& answered) {
+    return command.exit(answered);
+  }
+
+  asio::io_context context;
+  const tcp::endpoint server(asio::ip::make_address(settings.host), settings.port);
+  std::vector<tcp::socket> idle;
+  for (int n = 0; n < settings.idle; ++n) idle.emplace_back(context).connect(server);
+  std::vector<std::unique_ptr<Player>> players;
+  for (int n = 0; n < settings.players; ++n) players.push_back(std::make_unique<Player>(context, n));
+
+  Figures figures;
+  const std::int64_t began = now_ms();
+  const std::int64_t end = began + settings.spread_ms + settings.seconds * 1000;
+  for (std::int64_t now = began; now < end; now = now_ms()) {
+    for (int n = 0; n < settings.players; ++n) {
+      if (!players[n]->connected() && now - began >= settings.spread_ms * n / settings.players)
+        players[n]->connect(server);
+    }
+    for (const auto& player : players) player->turn(settings, figures);
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+
+  std::ranges::sort(figures.logins_ms);
+  const auto median = figures.logins_ms.empty() ? 0 : figures.logins_ms[figures.logins_ms.size() / 2];
+  const auto closed = std::ranges::count_if(idle, [](tcp::socket& socket) {
+    char byte;
+    asio::error_code error;
+    socket.non_blocking(true, error);
+    socket.read_some(asio::buffer(&byte, 1), error);
+    return error == asio::error::eof;
+  });
+  fmt::print("players {}, logged in {}, refused {}, lost {}; idle connections {}, closed by the server {}\n",
+             settings.players, figures.admitted, figures.refused, figures.lost, settings.idle, closed);
+  fmt::print("login: median {} ms, slowest {} ms\n", median, figures.slowest_login_ms);
+  fmt::print("battles {}, chat lines heard {}, keep-alives read {}\n", figures.battles, figures.lines_heard,
+             figures.keep_alives);
+  fmt::print("oldest keep-alive when read: {} ms\n", figures.oldest_keep_alive_ms);
+  return figures.admitted == settings.players && figures.lost == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try { return run(argc, argv); } catch (const std::exception& error) {
+  std::fprintf(stderr, "quorin-load: %s\n", error.what());
+  return 2;
+}
