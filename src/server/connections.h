@@ -49,6 +49,7 @@ struct Connection {
   bool open = true;
   int player = 0;         // 0 while nobody is logged in.
   bool admitted = false;  // Somebody has logged in on it.
+  int hashing = 0;        // Its passwords with the workers.
   int attempts = 0;       // Logins and recovery steps since the last login that succeeded.
   std::int64_t opened_ms = 0;
   std::int64_t next_keep_alive_ms = 0;

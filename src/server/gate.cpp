@@ -74,10 +74,13 @@ void answer(Connection& connection, bool registering, LoginReply login) {
 void hash_then(Realm& realm, Connection& connection, std::function<std::string()> hash,
                std::function<void(Connection&, const std::string& hashed)> then) {
   auto hashed = std::make_shared<std::string>();
+  ++connection.hashing;
   realm.workers->submit({connection.address, [hash = std::move(hash), hashed] { *hashed = hash(); },
                          [&realm, id = connection.id, hashed, then = std::move(then)] {
                            Connection* connection = realm.connections.find(id);
-                           if (!connection || !connection->open) return;
+                           if (!connection) return;
+                           --connection->hashing;
+                           if (!connection->open) return;
                            try {
                              then(*connection, *hashed);
                            } catch (const std::exception& error) {

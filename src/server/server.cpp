@@ -14,7 +14,8 @@ namespace quorin::server {
 namespace {
 
 constexpr std::int64_t keep_alive_ms = 3000;
-// A client logs in as soon as it has connected; one that is recovering its password reads its mail first.
+// A client logs in as soon as it has connected; one that is recovering its password reads its mail first, and
+// one in a crowd may wait for its password to be checked.
 constexpr std::int64_t login_bound_ms = 30'000;
 
 void serve(Realm& realm, Connection& connection, const std::string& body) {
@@ -79,7 +80,8 @@ void Server::advance(std::int64_t now_ms) try {
   realm_->now_ms = now_ms;
   realm_->workers->deliver(now_ms);
   for (auto& [id, connection] : realm_->connections.all) {
-    const bool waiting = !connection.admitted && !connection.recovery.under_way(now_ms);
+    const bool waiting =
+        !connection.admitted && connection.hashing == 0 && !connection.recovery.under_way(now_ms);
     if (connection.open && waiting && now_ms - connection.opened_ms >= login_bound_ms) connection.hang_up();
     if (connection.player == 0 || now_ms < connection.next_keep_alive_ms) continue;
     connection.next_keep_alive_ms = now_ms + keep_alive_ms;

@@ -34,13 +34,16 @@ void deliver(const Visit& visit, int partner, int sender, std::string_view text)
       "INSERT INTO private_messages (owner, partner, sender, text, moment, unread) VALUES (?,?,?,?,?,?)",
       visit.me, partner, sender, text, now, sender == partner);
   const MessageLine line = message_line(visit, partner, sender, text, now);
-  visit.answer(reply::SendPrivateMessageResponse{.result = true,
-                                                 .line = line,
-                                                 .user_name = for_wire(visit.name_of(partner)),
-                                                 .isonline = visit.is_online(partner),
-                                                 .datef = date_text(now),
-                                                 .receiver_name = for_wire(visit.name_of(line.receiver_id)),
-                                                 .sender_name = for_wire(visit.name_of(sender))});
+  const reply::SendPrivateMessageResponse shown{.result = true,
+                                                .line = line,
+                                                .user_name = for_wire(visit.name_of(partner)),
+                                                .isonline = visit.is_online(partner),
+                                                .datef = date_text(now),
+                                                .receiver_name = for_wire(visit.name_of(line.receiver_id)),
+                                                .sender_name = for_wire(visit.name_of(sender))};
+  // Another's words wait like a chat line: they are kept, and a busy line hears of them when it loads them.
+  if (sender == partner) visit.relay(visit.me, shown);
+  else visit.answer(shown);
 }
 
 int messages_from(const Visit& visit, int partner) {

@@ -8,6 +8,7 @@
 #include "protocol/chat.h"
 #include "protocol/frame.h"
 #include "protocol/login.h"
+#include "protocol/private_messages.h"
 #include "server/realm.h"
 
 namespace quorin::test {
@@ -26,7 +27,13 @@ class Raw {
   void send(const auto& record) { send_bytes(protocol::frame(Message::of(record).text())); }
   void send_bytes(std::string_view bytes) { server_.receive(id_, bytes); }
 
-  void guest() { send(protocol::NewAccount{{.ver = "1.2.5"}}); }
+  // The new guest's id.
+  int guest() {
+    send(protocol::NewAccount{{.ver = "1.2.5"}});
+    for (const Message& message : read())
+      if (message.name() == reply::AuthUser::reply) return message.as<reply::AuthUser>().user_id;
+    return 0;
+  }
   void log_in(const std::string& login, const std::string& password) {
     protocol::Login message;
     message.ver = "1.2.5";
@@ -108,31 +115,55 @@ void expect_no_watchdog(const Phone& phone) {
     EXPECT_FALSE(phone.reads(phone.text("popup", key))) << key;
 }
 
-TEST(Crowd, TwentyChatLinesASecondKeepTheBattleAndTheHubAlive) {
+// Each of 30 players types a line every 1.5 s, as fast as a person can go on for long: 20 lines a second in
+// all. `line` makes the n-th line of the player with that id.
+void expect_a_flood_to_keep_everyone(const std::function<Message(int n, int author, int fighter)>& line) {
   World world;
   Phone fighter(world), idler(world);
   start_a_battle(fighter);
   idler.log_in();
-
-  std::vector<std::unique_ptr<Raw>> chatters;
-  for (int n = 0; n < 30; ++n) chatters.emplace_back(std::make_unique<Raw>(world))->guest();
+  std::vector<std::pair<std::unique_ptr<Raw>, int>> chatters;
+  for (int n = 0; n < 30; ++n) {
+    auto raw = std::make_unique<Raw>(world);
+    const int id = raw->guest();
+    chatters.emplace_back(std::move(raw), id);
+  }
   world.run(1000);
 
-  // Each types a line every 1.5 s, as fast as a person can go on for long: 20 lines a second in all.
   KeepAliveAge fighting(fighter), idling(idler);
-  int line = 0;
+  int sent = 0;
   const Millis began = world.clock.steady();
   run_watching(world, 40'000, {&fighting, &idling}, [&] {
-    for (; line < (world.clock.steady() - began) / 50; ++line)
-      chatters[line % chatters.size()]->send(request::SendMessage{fmt::format("line {}", line), 1});
+    for (; sent < (world.clock.steady() - began) / 50; ++sent) {
+      auto& [chatter, id] = chatters[sent % chatters.size()];
+      chatter->send_bytes(protocol::frame(line(sent, id, fighter.user().user_id).text()));
+    }
   });
 
-  EXPECT_GE(line, 790);
+  EXPECT_GE(sent, 790);
   EXPECT_TRUE(in_battle(fighter));
   EXPECT_LT(fighting.oldest(), 3000);
   EXPECT_LT(idling.oldest(), 3000);
   for (const Phone* phone : {&fighter, &idler}) expect_no_watchdog(*phone);
-  EXPECT_TRUE(heard(idler, "line+")) << "the chat still moves";
+  EXPECT_TRUE(heard(fighter, "line+") || heard(idler, "line+")) << "the words still move";
+  for (const Phone* phone : {&fighter, &idler}) {
+    const server::Connection* line = world.server.realm().connections.of(phone->user().user_id);
+    ASSERT_TRUE(line);
+    EXPECT_LT(line->output.waiting_bytes(), 16'000)
+        << "what waits for a player is no more than he reads soon";
+  }
+}
+
+TEST(Crowd, TwentyChatLinesASecondKeepTheBattleAndTheHubAlive) {
+  expect_a_flood_to_keep_everyone([](int n, int, int) {
+    return Message::of(request::SendMessage{fmt::format("line {}", n), 1});
+  });
+}
+
+TEST(Crowd, TwentyPrivateLinesASecondKeepTheirReaderInHisBattle) {
+  expect_a_flood_to_keep_everyone([](int n, int author, int fighter) {
+    return Message::of(request::SendPrivateMessage{fmt::format("line {}", n), author, fighter});
+  });
 }
 
 TEST(Crowd, AFloodOfOnePlayerIsRefusedToHimAlone) {
@@ -191,6 +222,17 @@ TEST(Crowd, FourHundredWrongLoginsLeaveTheDoorOpenAndTheBattleAlone) {
   owner.log_in("victim@example.org", "secret");
   world.run(1000);
   EXPECT_TRUE(admitted(owner.read()));
+}
+
+TEST(Crowd, ALoginThatWaitsForTheWorkersIsNotTakenForAnIdleConnection) {
+  World world(1, 100);
+  std::vector<std::unique_ptr<Raw>> crowd;
+  for (int n = 0; n < 620; ++n) {  // The last waits 31 s, past the bound for a connection that says nothing.
+    crowd.emplace_back(std::make_unique<Raw>(world, fmt::format("10.0.{}.{}", n / 200, n % 200)));
+    crowd.back()->send(protocol::NewAccount{{.ver = "1.2.5"}});
+  }
+  world.run(32'000);
+  EXPECT_EQ(std::ranges::count_if(crowd, [](const auto& raw) { return admitted(raw->read()); }), 620);
 }
 
 TEST(Crowd, AThousandIdleConnectionsLetANewcomerInAtOnceAndAreClosed) {
