@@ -133,20 +133,25 @@ void open_account(Realm& realm, Connection& connection, const protocol::AccountD
       });
 }
 
-void forget_older(std::deque<std::int64_t>& times, std::int64_t now_ms) {
+// The failures under that key within the window. A key without any is forgotten, so that the counts stay as
+// few as the addresses and accounts that are failing now.
+std::size_t recent(std::map<std::string, std::deque<std::int64_t>>& counts, const std::string& key,
+                   std::int64_t now_ms) {
+  const auto found = counts.find(key);
+  if (found == counts.end()) return 0;
+  auto& times = found->second;
   while (!times.empty() && times.front() <= now_ms - FailedLogins::window_ms) times.pop_front();
+  if (!times.empty()) return times.size();
+  counts.erase(found);
+  return 0;
 }
 
 }  // namespace
 
 bool FailedLogins::may_try(const std::string& address, const std::string& login, std::int64_t now_ms) {
-  Times& from = by_address_[address];
-  Times& of = by_login_[login];
-  forget_older(from, now_ms);
-  forget_older(of, now_ms);
   const auto trusted = trusted_.find(login);
   const bool owner = trusted != trusted_.end() && trusted->second == address;
-  return from.size() < most && (owner || of.size() < most);
+  return recent(by_address_, address, now_ms) < most && (owner || recent(by_login_, login, now_ms) < most);
 }
 
 void FailedLogins::count(const std::string& address, const std::string& login, std::int64_t now_ms) {
@@ -155,8 +160,14 @@ void FailedLogins::count(const std::string& address, const std::string& login, s
 }
 
 void FailedLogins::succeeded(const std::string& address, const std::string& login) {
-  for (Times* times : {&by_address_[address], &by_login_[login]})
-    if (!times->empty()) times->pop_back();
+  const auto take_back = [](std::map<std::string, Times>& counts, const std::string& key) {
+    const auto found = counts.find(key);
+    if (found == counts.end()) return;
+    found->second.pop_back();
+    if (found->second.empty()) counts.erase(found);
+  };
+  take_back(by_address_, address);
+  take_back(by_login_, login);
   trust(address, login);
 }
 
