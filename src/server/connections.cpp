@@ -23,7 +23,9 @@ void Outlet::push(std::string frame, bool chatter) {
 }
 
 std::string Outlet::release(std::int64_t now_ms, bool all) {
-  in_flight_ = std::max(0.0, in_flight_ - static_cast<double>(now_ms - reckoned_ms_) / read_ms);
+  const std::int64_t elapsed_ms =
+      std::max<std::int64_t>(0, now_ms - reckoned_ms_);  // The clock may step back.
+  in_flight_ = std::max(0.0, in_flight_ - static_cast<double>(elapsed_ms) / read_ms);
   reckoned_ms_ = std::max(reckoned_ms_, now_ms);
   std::string out;
   if (keep_alive_) {
