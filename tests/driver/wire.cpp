@@ -42,7 +42,8 @@ class Wire::Line : public engine::Socket {
     return bytes;
   }
 
-  bool is_open() const override { return !broken && server_.is_open(id_); }
+  // Where the test plays the server, the real one may hang up on a connection that never logged in to it.
+  bool is_open() const override { return !broken && (wire_.scripted || server_.is_open(id_)); }
   std::string local_address() const override { return "127.0.0.1"; }
 
   void collect() {

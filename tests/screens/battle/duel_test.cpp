@@ -4,6 +4,7 @@
 #include "app/session.h"
 #include "protocol/private_messages.h"
 #include "screens/battle/scripted_duel.h"
+#include "server/accounts/passwords.h"
 #include "server/realm.h"
 
 namespace quorin::test {
@@ -172,7 +173,9 @@ TEST(Duel, TheResultPageWritesToAPlayerAndMakesAndEndsAFriendship) {
   for (Phone* phone : {&ann, &bob}) phone->log_in();
   // A name that escaping changes, in the top bar of the battle and in the conversation alike.
   const std::string name = "C++ & co";
-  ASSERT_TRUE(world.server.realm().accounts.make_full(ann.user().user_id, {"cplusplus", "secret"}, name));
+  auto& accounts = world.server.realm().accounts;
+  ASSERT_TRUE(accounts.make_full(ann.user().user_id, {"cplusplus", "secret"}, name,
+                                 server::hash_password("secret", accounts.hashing())));
   reach_result_page({&ann, &bob}, [&] { EXPECT_TRUE(bob.reads(name)); });
   ann.tap("add_to_friends.png");
   ASSERT_TRUE(world.run_until([&] { return ann.user().header.friends_count == 1; }));

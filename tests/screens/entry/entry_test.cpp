@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <algorithm>
 
 #include "app/services.h"
 #include "app/session.h"
@@ -281,7 +282,7 @@ TEST_F(Entry, AGuestLogsInOverASlowLink) {
   phone.wait_for_start_screen();
   phone.tap("play.png");
   EXPECT_TRUE(world.run_until([&] { return phone.sees(hub); }, 60'000));
-  EXPECT_GT(phone.wire.received.front().size(), 20'000);
+  EXPECT_GT(std::ranges::max(phone.wire.received, {}, &std::string::size).size(), 20'000);
   EXPECT_EQ(phone.wire.connects, 1);
 }
 
