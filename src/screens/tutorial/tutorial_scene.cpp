@@ -17,7 +17,7 @@ battle::Style style_for(const core::Metrics& screen) {
           .hp_line_outline = 0,
           .drags_by_sky = false,
           .edge_nudge = 5,
-          .roads_begin = 1.0 / 5,
+          .roads_begin_divisor = 5,
           .hand_card_width = std::min(0.1, widest_card)};
 }
 

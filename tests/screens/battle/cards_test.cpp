@@ -64,6 +64,27 @@ TEST_F(Cards, ThreeWarriorsWaitAndOnlyTheBirthOfOnesOwnMakesRoom) {
   EXPECT_THAT(hand(), IsEmpty());
 }
 
+TEST_F(Cards, ARoadLightChangesOnlyOnceTheFingerIsPastALine) {
+  start();
+  const double line = W / 6;
+  const struct {
+    Point finger;
+    int lit;  // 0 neither road.
+  } moves[] = {{{W / 2, 0.3 * H}, 1}, {{line, 0.7 * H}, 2}, {{line - 1, 0.7 * H}, 0},
+               {{line, 0.3 * H}, 0},  {{W / 2, H / 2}, 0},  {{W / 2, 0.3 * H}, 1},
+               {{W / 2, H / 2}, 1},   {{line, H / 2}, 1},   {{W / 2, 0.7 * H}, 2}};
+  phone.finger(Phase::began, centre_of(card(1)));
+  for (const auto& [finger, lit] : moves) {
+    SCOPED_TRACE(testing::Message() << finger.x << ", " << finger.y);
+    phone.finger(Phase::moved, finger);
+    EXPECT_EQ(field().road(1).lit(), lit == 1);
+    EXPECT_EQ(field().road(2).lit(), lit == 2);
+  }
+  phone.finger(Phase::ended, {line, 0.7 * H});
+  EXPECT_FALSE(field().road(1).lit() || field().road(2).lit()) << "nothing stays lit over a card gone home";
+  EXPECT_THAT(phone.sent<request::MakeWarrior>(), IsEmpty());
+}
+
 TEST_F(Cards, ATurretCardWaitsOnItsSpotAndReturnsToItsOwnSlotWhenRefused) {
   start();
   const Point first_slot = card(1).position();

@@ -85,6 +85,28 @@ TEST_F(TutorialScript, ACardAtTheEdgeNudgesTheFieldWithEachMove) {
   EXPECT_EQ(scene().field->scroll->x(), -50);
 }
 
+TEST_F(TutorialScript, AWarriorCardsRoadLightChangesOnlyOnceTheFingerIsPastALine) {
+  pupil.press_play();
+  pupil.go_to(Step::warrior_card);
+  const battle::Battlefield& field = *scene().field;
+  const double line = W / 5;
+  const struct {
+    Point finger;
+    int lit;  // 0 neither road.
+  } moves[] = {{{W / 2, 0.3 * H}, 1}, {{line, 0.7 * H}, 2}, {{line - 1, 0.7 * H}, 0},
+               {{line, 0.3 * H}, 0},  {{W / 2, H / 2}, 0},  {{W / 2, 0.7 * H}, 2}};
+  phone.finger(Phase::began, pupil.card(swordsman_card));
+  for (const auto& [finger, lit] : moves) {
+    SCOPED_TRACE(testing::Message() << finger.x << ", " << finger.y);
+    phone.finger(Phase::moved, finger);
+    EXPECT_EQ(field.road(1).lit(), lit == 1);
+    EXPECT_EQ(field.road(2).lit(), lit == 2);
+  }
+  phone.finger(Phase::cancelled, {W / 2, 0.7 * H});
+  EXPECT_FALSE(field.road(1).lit() || field.road(2).lit()) << "nothing stays lit over a card gone home";
+  EXPECT_EQ(state(swordsman_card), State::at_home);
+}
+
 TEST_F(TutorialScript, ARefusedTurretIsOfferedAgain) {
   start_with([](auto&) {});
   pupil.go_to(Step::turret_building);

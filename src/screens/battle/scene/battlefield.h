@@ -46,6 +46,8 @@ class Battlefield : public Landscape {
   // Of the card being dragged: a turret's range in cells, and the colour of the unit under a magic.
   double card_turret_radius = 0;
   Color aura_color = Color::black;
+  // Whether a road's light follows the warrior card being dragged. It lasts from one drag to the next.
+  bool road_lights_on = false;
 
  private:
   static std::size_t index(int number) { return static_cast<std::size_t>(number) - 1; }

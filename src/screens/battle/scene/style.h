@@ -17,9 +17,11 @@ struct Style {
   // glides for as long as the card is held there.
   std::optional<double> edge_nudge;
 
-  // Shares of the screen's width: where a warrior card is over a road, and a hand card's picture. Without the
-  // second the hand fills the height between the top bar and the bottom panel.
-  double roads_begin = 1.0 / 6;
+  // A warrior card is over a road right of the screen's width divided by this. Kept as a divisor, so that a
+  // finger exactly on that line is found on it.
+  double roads_begin_divisor = 6;
+  // A share of the screen's width: a hand card's picture. Without it the hand fills the height between the
+  // top bar and the bottom panel.
   std::optional<double> hand_card_width;
 };
 

@@ -48,8 +48,19 @@ void Card::picked_up(const Touch& touch) {
   start_drag(DragType::turret_position, touch);
 }
 
+// A finger exactly on the line where the roads begin, or between the two halves of the screen, changes
+// nothing.
 void Card::carried_to(Point finger) {
-  if (!is_turret()) field_.light_road(road_at(finger));
+  if (is_turret()) return;
+  const double roads_begin = W / field_.style.roads_begin_divisor;
+  if (finger.x > roads_begin && !field_.road_lights_on) field_.road_lights_on = true;
+  else if (finger.x < roads_begin && field_.road_lights_on) {
+    field_.light_road(0);
+    field_.road_lights_on = false;
+  }
+  if (!field_.road_lights_on) return;
+  if (finger.y < H / 2) field_.light_road(1);
+  else if (finger.y > H / 2) field_.light_road(2);
 }
 
 bool Card::dropped_at(Point finger) {
@@ -64,7 +75,7 @@ void Card::let_go() {
 
 // 0 over the hand.
 int Card::road_at(Point finger) const {
-  if (finger.x <= field_.style.roads_begin * W) return 0;
+  if (finger.x <= W / field_.style.roads_begin_divisor) return 0;
   return finger.y < H / 2 ? 1 : 2;
 }
 
