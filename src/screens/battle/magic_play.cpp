@@ -50,7 +50,10 @@ void MagicPlay::light_targets(const MagicCard& card) {
   lit_ = troops_.all(magic.unit_type);
   std::erase_if(lit_,
                 [&](const auto& unit) { return magic.target_type == (unit->is_own() ? opponent : own); });
-  for (const auto& unit : lit_) unit->glow(magic.index_of_damage == -1 ? harming_aura : healing_aura);
+  const Color all_aura_color = magic.index_of_damage == -1  ? harming_aura
+                               : magic.index_of_damage == 1 ? healing_aura
+                                                            : Color::white;
+  for (const auto& unit : lit_) unit->glow(all_aura_color);
 }
 
 bool MagicPlay::make_magic(const MagicCard& card, std::optional<int> target_id) const try {

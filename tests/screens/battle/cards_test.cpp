@@ -233,6 +233,29 @@ TEST_F(Cards, SingleMagicIsCastOnlyOnALivingUnitOfItsSide) {
   EXPECT_FALSE(phone.sees("magic/fireball.png"));
 }
 
+TEST_F(Cards, MassMagicLightsRedWhatItHarmsGreenWhatItHelpsAndWhiteOtherwise) {
+  auto message = opening();
+  const protocol::BattleMagic frost_card = message.magic.at(3);
+  const struct {
+    int place, index_of_damage;
+    Color glow;
+  } cards[] = {{3, -1, Color::red}, {2, 1, Color{0, 255, 0}}, {4, 0, Color::white}};
+  for (const auto& [place, index_of_damage, glow] : cards) {
+    message.magic[place] = frost_card;
+    message.magic[place].index_of_damage = index_of_damage;
+  }
+  start(message);
+  const auto& enemy = add_warrior(unit(goblin, 2000, 2, 600));
+  for (const auto& [place, index_of_damage, glow] : cards) {
+    SCOPED_TRACE(index_of_damage);
+    hold(magic(place), upper);
+    EXPECT_TRUE(enemy.aura().showing());
+    EXPECT_EQ(enemy.aura().color(), glow);
+    phone.finger(Phase::cancelled, upper);
+    EXPECT_FALSE(enemy.aura().showing());
+  }
+}
+
 TEST_F(Cards, MassMagicNeedsSomeoneToActOnAndTheAnswerChangesThem) {
   start();
   const Point home = magic(3).position();
