@@ -46,7 +46,8 @@ void Troops::await_turret(const protocol::UnitRecord& record, Millis time, Due d
   if (due == Due::at_once && time <= kit_.wall_clock())
     return at_birth(record.object_id, time, due, [=, this] { create_turret(record); });
 
-  const auto site = field_.spot_layer(spot).add<Building_Turret>(kit_, field_, spot, record.player_id);
+  const auto site =
+      field_.spot_layer(spot).add<Building_Turret>(kit_, field_, spot, record.player_id == field_.player_id);
   at_birth(record.object_id, time, Due::next_frame, [=, this] {
     site->remove_turret();
     create_turret(record);

@@ -51,7 +51,8 @@ void Units::await_turret(const protocol::reply::TutorialDoTouchCreateTurret& mes
                          const Action& on_created) {
   const int spot = message.unit.road_index;
   Group& layer = field_.spot_layer(spot);
-  const auto site = layer.add<battle::Building_Turret>(kit_, field_, spot, message.unit.player_id);
+  // Its bar is green on side 1 and blue on side 2, whoever builds.
+  const auto site = layer.add<battle::Building_Turret>(kit_, field_, spot, field_.player_id == 1);
   field_.spot(spot).delete_position();
   tutorial_create_new_obj(message.sheet(message.unit), [=, this, &layer] {
     site->remove_turret();

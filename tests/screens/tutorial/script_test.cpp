@@ -107,6 +107,20 @@ TEST_F(TutorialScript, AWarriorCardsRoadLightChangesOnlyOnceTheFingerIsPastALine
   EXPECT_EQ(state(swordsman_card), State::at_home);
 }
 
+TEST_F(TutorialScript, OnTheSecondSideTheBuildingSiteHasTheOpponentsColour) {
+  start_with([](auto& set_up) { set_up.player_id = 2; });
+  pupil.go_to(Step::turret_card);
+  auto turret = server::battle::tutorial_turret({turret_card, 1, turret_card});
+  turret.unit.player_id = 2;
+  phone.feed(turret);
+  const battle::HpLine* bar = nullptr;
+  for (const auto& unit : scene().field->spot_layer(1).children())
+    if (dynamic_cast<const battle::Building_Turret*>(unit.get()))
+      bar = dynamic_cast<const battle::HpLine*>(&static_cast<const Group&>(*unit).child(1));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->fill_color(), (Color{0, 180, 244}));
+}
+
 TEST_F(TutorialScript, ARefusedTurretIsOfferedAgain) {
   start_with([](auto&) {});
   pupil.go_to(Step::turret_building);

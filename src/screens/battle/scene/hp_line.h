@@ -16,6 +16,7 @@ class HpLine : public ui::View {
   void remove_all_hp() { clear(); }
 
   double fill_width() const { return hpGreen_->width(); }
+  Color fill_color() const { return hpGreen_->color(); }
 
  private:
   double line_width_;

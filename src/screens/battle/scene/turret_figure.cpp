@@ -28,14 +28,14 @@ TurretFigure::TurretFigure(Stage& stage, ui::Kit& kit, Battlefield& field, const
   play_sprite("stand");
 }
 
-Building_Turret::Building_Turret(Stage& stage, ui::Kit& kit, Battlefield& field, int spot, int player_id)
+Building_Turret::Building_Turret(Stage& stage, ui::Kit& kit, Battlefield& field, int spot, bool own)
     : View(stage, kit) {
   const double side = 0.2 * W;
   const engine::ImageSheet& sheet = field.sheets.building_site();
   const auto per = add<Sprite>(sheet, std::vector{whole_sheet(sheet, "stand", 2000, true)});
   per->fit_width(side).move_to(side / 2, side / 4);
   per->play("stand");
-  add<HpLine>(kit, field.style, player_id == field.player_id, 100)->set_x(side / 2);
+  add<HpLine>(kit, field.style, own, 100)->set_x(side / 2);
   move_to(place_on_spot(field, spot, side));
 }
 

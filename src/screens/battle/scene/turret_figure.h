@@ -13,7 +13,8 @@ class TurretFigure : public Figure {
 
 class Building_Turret : public ui::View {
  public:
-  Building_Turret(Stage& stage, ui::Kit& kit, Battlefield& field, int spot, int player_id);
+  // `own`: its bar takes the colour of the player's own units.
+  Building_Turret(Stage& stage, ui::Kit& kit, Battlefield& field, int spot, bool own);
 
   void remove_turret() { remove(); }
 };
