@@ -18,7 +18,8 @@ battle::Style style_for(const core::Metrics& screen) {
           .drags_by_sky = false,
           .edge_nudge = 5,
           .roads_begin_divisor = 5,
-          .hand_card_width = std::min(0.1, widest_card)};
+          .hand_card_width = std::min(0.1, widest_card),
+          .queue_closing_margin = std::nullopt};
 }
 
 }  // namespace

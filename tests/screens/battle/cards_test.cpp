@@ -59,9 +59,39 @@ TEST_F(Cards, ThreeWarriorsWaitAndOnlyTheBirthOfOnesOwnMakesRoom) {
   EXPECT_EQ(duel().warrior_in_stack(), 3);
   world.run(2000);
   EXPECT_EQ(duel().warrior_in_stack(), 2);
-  EXPECT_EQ(centre_of(*phone.find("cards/1/archer.png")).x, first_place);
+  EXPECT_LT(centre_of(*phone.find("cards/1/archer.png")).x, first_place) << "the queue has closed up";
   play(4, upper);
   EXPECT_THAT(hand(), IsEmpty());
+}
+
+TEST_F(Cards, AWaitingCardLiesOnItsPlaceAndTheQueueClosesUpFromThePanelsLeftMargin) {
+  start(opening(1, {swordsman, archer, goblin, hunter}));
+  const battle::BottomMenu& menu = *duel().bottom_menu;
+  std::vector<Rect> laid_out;
+  for (const auto& place : menu.queue_places) laid_out.push_back(place->screen_bounds());
+  const auto picture = [&](std::string_view file) { return phone.find(file)->screen_bounds(); };
+  for (int number = 1; number <= 3; ++number) play(number, upper);
+  world.run(400);
+  EXPECT_EQ(picture("cards/1/swordsman.png").at(Anchor::top_left), laid_out[0].at(Anchor::top_left));
+  EXPECT_EQ(picture("cards/1/archer.png").at(Anchor::top_left), laid_out[1].at(Anchor::top_left));
+  EXPECT_EQ(picture("cards/2/goblin.png").at(Anchor::top_left), laid_out[2].at(Anchor::top_left));
+
+  // Born first, the swordsman leaves an empty place that moves behind the two still waiting.
+  phone.feed(reply::DoTouchCreateWarrior{unit(swordsman, 1000, 1), now(), 10});
+  const Rect panel = menu.panel();
+  const double margin = panel.left() + 0.045 * panel.width;
+  const double pitch = laid_out[1].left() - laid_out[0].left();
+  EXPECT_NEAR(picture("cards/1/archer.png").left(), margin, 1e-9);
+  EXPECT_NEAR(picture("cards/2/goblin.png").left(), margin + pitch, 1e-9);
+  EXPECT_TRUE(menu.queue_places[0]->showing());
+  EXPECT_NEAR(menu.queue_places[0]->screen_bounds().left(), margin + 2 * pitch, 1e-9);
+  EXPECT_EQ(picture("cards/2/goblin.png").top(), laid_out[2].top());
+
+  play(4, upper);
+  world.run(400);
+  EXPECT_EQ(picture("cards/2/hunter.png").at(Anchor::top_left),
+            menu.queue_places[0]->screen_bounds().at(Anchor::top_left));
+  EXPECT_FALSE(menu.queue_places[0]->showing());
 }
 
 TEST_F(Cards, ARoadLightChangesOnlyOnceTheFingerIsPastALine) {

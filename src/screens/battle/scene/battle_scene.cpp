@@ -30,7 +30,7 @@ BattleScene::BattleScene(Stage& stage, ui::Kit& kit, const SceneSetup& setup)
 
   bottom_menu = overlay.add<BottomMenu>(kit);
   user_deck = overlay.add<UserDeck>(kit, *field, setup.cards, header_height, bottom_menu->top());
-  cards_stack = overlay.add<CardsStack>(kit, *bottom_menu);
+  cards_stack = overlay.add<CardsStack>(kit, *bottom_menu, setup.style);
   magic_stack = overlay.add<MagicStack>(kit, *field, *bottom_menu, setup.magic);
 }
 

@@ -5,7 +5,6 @@
 namespace quorin::battle {
 namespace {
 
-constexpr double gap = 3;            // Between two places, in points.
 constexpr double divider_gap = 0.2;  // Of a place's width.
 
 // The panel's rims, as shares of its width.

@@ -10,9 +10,12 @@ namespace quorin::battle {
 
 class BottomMenu : public ui::View {
  public:
+  static constexpr double gap = 3;  // Between two places, in points.
+
   BottomMenu(Stage& stage, ui::Kit& kit);
 
-  double top() const { return bg_->bounds().top(); }
+  Rect panel() const { return bg_->bounds(); }
+  double top() const { return panel().top(); }
 
   // The pictures of the empty places, from the left.
   std::array<Handle<Image>, 3> queue_places;

@@ -23,6 +23,10 @@ struct Style {
   // A share of the screen's width: a hand card's picture. Without it the hand fills the height between the
   // top bar and the bottom panel.
   std::optional<double> hand_card_width;
+
+  // Where the queue closes up to when a warrior is born: this share of the bottom panel's width from its
+  // left edge. Without it the waiting cards take the places of those before them.
+  std::optional<double> queue_closing_margin = 0.045;
 };
 
 }  // namespace quorin::battle
