@@ -19,7 +19,8 @@ battle::Style style_for(const core::Metrics& screen) {
           .edge_nudge = 5,
           .roads_begin_divisor = 5,
           .hand_card_width = std::min(0.1, widest_card),
-          .queue_closing_margin = std::nullopt};
+          .queue_closing_margin = std::nullopt,
+          .magic_card_gap = std::nullopt};
 }
 
 }  // namespace

@@ -263,6 +263,20 @@ TEST_F(Cards, SingleMagicIsCastOnlyOnALivingUnitOfItsSide) {
   EXPECT_FALSE(phone.sees("magic/fireball.png"));
 }
 
+TEST_F(Cards, MagicCardsKeepTheirOwnPitchFromTheFirstPlace) {
+  start();
+  const battle::BottomMenu& menu = *duel().bottom_menu;
+  const Rect first = menu.magic_places[0]->screen_bounds();
+  for (const int place : {1, 3, 4}) {
+    SCOPED_TRACE(place);
+    const Rect card = magic(place).screen_bounds();
+    EXPECT_NEAR(card.left(), first.left() + (card.width + 2) * (place - 1), 1e-9);
+    EXPECT_NEAR(card.bottom(), H, 1e-9);
+  }
+  EXPECT_TRUE(menu.magic_places[1]->showing()) << "place 2 has no card";
+  EXPECT_NEAR(menu.magic_places[3]->screen_bounds().left(), first.left() + 3 * (first.width + 3), 1e-9);
+}
+
 TEST_F(Cards, MassMagicLightsRedWhatItHarmsGreenWhatItHelpsAndWhiteOtherwise) {
   auto message = opening();
   const protocol::BattleMagic frost_card = message.magic.at(3);

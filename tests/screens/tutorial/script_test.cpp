@@ -121,6 +121,26 @@ TEST_F(TutorialScript, OnTheSecondSideTheBuildingSiteHasTheOpponentsColour) {
   EXPECT_EQ(bar->fill_color(), (Color{0, 180, 244}));
 }
 
+TEST_F(TutorialScript, ItsQueueCardsTradePlacesAndItsMagicCardsLieOnTheirPlaces) {
+  start_with([](auto& set_up) { set_up.magic[3] = set_up.magic.at(1); });
+  const battle::BottomMenu& menu = *scene().bottom_menu;
+  for (const int place : {1, 3}) {
+    const Rect card = scene().magic_stack->places().at(place)->screen_bounds();
+    EXPECT_EQ(card.at(Anchor::bottom_left),
+              menu.magic_places.at(place - 1)->screen_bounds().at(Anchor::bottom_left));
+  }
+
+  std::vector<Rect> laid_out;
+  for (const auto& place : menu.queue_places) laid_out.push_back(place->screen_bounds());
+  battle::CardsStack& queue = *scene().cards_stack;
+  queue.add_card(scene().user_deck->card(swordsman_card), 2000);
+  queue.add_card(scene().user_deck->card(turret_card), 2000);
+  queue.remove_card(scene().user_deck->card(swordsman_card).record.number_card);
+  EXPECT_NEAR(menu.queue_places[1]->screen_bounds().left(), laid_out[0].left(), 1e-9);
+  EXPECT_NEAR(menu.queue_places[0]->screen_bounds().left(), laid_out[1].left(), 1e-9);
+  EXPECT_NEAR(menu.queue_places[2]->screen_bounds().left(), laid_out[2].left(), 1e-9);
+}
+
 TEST_F(TutorialScript, ARefusedTurretIsOfferedAgain) {
   start_with([](auto&) {});
   pupil.go_to(Step::turret_building);

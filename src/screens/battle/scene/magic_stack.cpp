@@ -14,12 +14,18 @@ MagicCard::MagicCard(Stage& stage, ui::Kit& kit, Battlefield& field, MagicStack&
       record(magic),
       stack_(stack),
       place_(place) {
-  const auto face = add_image("images/game/battle/magic/" + record.file + ".png");
-  face->fit_height(place.height());
-  level_image(*face);
+  face_ = add_image("images/game/battle/magic/" + record.file + ".png");
+  face_->fit_height(place.height());
+  level_image(*face_);
   centre_on_pictures();
-  set_home(place.bounds().centre());
+  lay_at(place.bounds().left());
   place.hide();
+}
+
+void MagicCard::lay_at(double left) {
+  const Rect face = face_->bounds();
+  const Point pivot = own_bounds().centre();
+  set_home({left + pivot.x - face.left(), H + pivot.y - face.bottom()});
 }
 
 void MagicCard::level_image(const Image& face) try {
@@ -58,10 +64,14 @@ void MagicCard::let_go() {
 MagicStack::MagicStack(Stage& stage, ui::Kit& kit, Battlefield& field, const BottomMenu& menu,
                        const std::map<int, protocol::BattleMagic>& records)
     : View(stage, kit) {
+  const double m0 = menu.magic_places[0]->bounds().left();
+  const std::optional<double> gap = field.style.magic_card_gap;
   for (const auto& [stack_id, record] : records) {
     try {
       Image& place = *menu.magic_places.at(static_cast<std::size_t>(stack_id) - 1);
-      places_.emplace(stack_id, add<MagicCard>(kit, field, *this, record, place));
+      const auto card = add<MagicCard>(kit, field, *this, record, place);
+      if (gap) card->lay_at(m0 + (card->face_width() + *gap) * (stack_id - 1));
+      places_.emplace(stack_id, card);
       kit.runtime.guard("Battle:load_magic_sprites", [&] { field.sheets.load_magic_sprites(record); });
     } catch (...) {
       errors_.report("Battle.magic_stack.place:Create");

@@ -15,6 +15,9 @@ class MagicCard : public DraggedCard {
             const protocol::BattleMagic& record, Image& place);
 
   bool is_mass() const { return record.damage_type == protocol::BattleMagic::Reach::mass; }
+  double face_width() const { return face_->width(); }
+  // Its picture's bottom left corner goes to that x on the screen's bottom edge.
+  void lay_at(double left);
 
   const protocol::BattleMagic record;
 
@@ -26,11 +29,13 @@ class MagicCard : public DraggedCard {
 
   MagicStack& stack_;
   Image& place_;
+  Handle<Image> face_;
 };
 
 class MagicStack : public ui::View {
  public:
-  // The records are by place, 1 to 4. Loads the sheet of every card's effect.
+  // The records are by place, 1 to 4. Loads the sheet of every card's effect. With the style's gap the cards
+  // keep their own pitch, from the first place on; without it each lies on its place.
   MagicStack(Stage& stage, ui::Kit& kit, Battlefield& field, const BottomMenu& menu,
              const std::map<int, protocol::BattleMagic>& records);
 

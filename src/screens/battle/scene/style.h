@@ -27,6 +27,8 @@ struct Style {
   // Where the queue closes up to when a warrior is born: this share of the bottom panel's width from its
   // left edge. Without it the waiting cards take the places of those before them.
   std::optional<double> queue_closing_margin = 0.045;
+  // The gap between two magic cards, in points. Without it each card lies on its own place.
+  std::optional<double> magic_card_gap = 2;
 };
 
 }  // namespace quorin::battle
