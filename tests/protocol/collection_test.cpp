@@ -81,7 +81,7 @@ TEST(Wire, Upgrades) {
   const std::string head = R"({"s":1,"f":"editor_upgrade_btn_response","p":{)";
   expect_wire(Paid{.not_avail = true, .avail = 4}, head + R"("not_avail":true,"avail":4}})");
   expect_wire(Paid{.no_money = "40"}, head + R"("no_money":"40"}})");
-  expect_wire(Paid{.card = card, .card_count = 4}, head + card_keys + R"(,"card_count":4}})");
+  expect_wire(Paid{.card = {card}, .card_count = 4}, head + card_keys + R"(,"card_count":4}})");
   EXPECT_EQ(Message::parse(head + R"("no_money":40}})").as<Paid>().no_money, "40");
 }
 

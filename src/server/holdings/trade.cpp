@@ -88,7 +88,7 @@ Replies Trade::buy_level(Account& account, const request::PreloadUpgradeCard& re
     return say(Response{.no_money = std::to_string(silver > 0 ? silver : kind.price.gold - account.gold)});
   }
   holdings_.set_level(*copy, copy->level + 1);
-  return say(Response{.card = owned_record(account.id, copy->real_id), .card_count = request.card_count});
+  return say(Response{.card = {owned_record(account.id, copy->real_id)}, .card_count = request.card_count});
 }
 
 Replies Trade::answer(Account& account, const request::UpgradeCard& request) {
