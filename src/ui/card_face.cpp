@@ -78,15 +78,23 @@ void CardFace::describe(const CardRecord& card) {
   card_stats(card);
 }
 
-void CardFace::describe(const MagicRecord& magic) try {
-  card_name(magic.name, magic.rus_name);
-  level_info = magic_level_image(*unit_, *image, magic.index_of_damage, magic.index);
-} catch (...) {
-  errors_.report("editor.magic.level_image");
+void CardFace::describe(const MagicRecord& magic) {
+  card_name(magic);
+  level_image(magic);
 }
 
 void CardFace::card_name(const CardRecord& card) {
   card_name(card.name, card.card_rus_name);
+}
+
+void CardFace::card_name(const MagicRecord& magic) {
+  card_name(magic.name, magic.rus_name);
+}
+
+void CardFace::level_image(const MagicRecord& magic) try {
+  level_info = magic_level_image(*unit_, *image, magic.index_of_damage, magic.index);
+} catch (...) {
+  errors_.report("editor.magic.level_image");
 }
 
 void CardFace::card_level_image(const CardRecord& card) try {
@@ -98,7 +106,7 @@ void CardFace::card_level_image(const CardRecord& card) try {
 void CardFace::card_stats(const CardRecord& card) try {
   const bool turret = card.type_card == CardRecord::turret;
   const double side = image->width() / (turret ? 6 : 8);
-  const auto stat_unit = unit_->add_group();
+  stat_unit = unit_->add_group();
   Point next;
   std::size_t count = 0;
   for (const auto& [icon, value] : stats_of(card)) {
@@ -110,8 +118,8 @@ void CardFace::card_stats(const CardRecord& card) try {
 
   // The values are sized by the screen's width, so on a long screen they would run over the card's frame.
   const Rect picture = image->bounds();
-  const double rise = (turret ? 1.25 : 0.75) * (turret ? side : 2.2 * side);
   stat_unit->set_scale(std::min(1.0, 0.84 * picture.width / stat_unit->width()));
+  const double rise = (turret ? 1.25 : 0.75) * stat_unit->height();
   stat_unit->place(Anchor::centre, picture.centre().x, picture.bottom() - rise);
 } catch (...) {
   errors_.report("editor.card_stats");

@@ -19,12 +19,14 @@ class CardFace : public View {
  public:
   CardFace(Stage& stage, Kit& kit, std::string_view picture, double height);
 
-  // Name, level badge and, for a warrior or turret, the stats.
+  // Name, level badge and, for a warrior or turret, the stats. What is drawn later lies on top.
   void describe(const protocol::CardRecord& card);
   void describe(const protocol::MagicRecord& magic);
 
   void card_name(const protocol::CardRecord& card);
+  void card_name(const protocol::MagicRecord& magic);
   void card_level_image(const protocol::CardRecord& card);
+  void level_image(const protocol::MagicRecord& magic);
   void card_stats(const protocol::CardRecord& card);
   void card_lock_image();
   // The screen gives these two their listeners.
@@ -52,6 +54,7 @@ class CardFace : public View {
   Handle<Image> level_info;
   Handle<Image> info_btn;
   Handle<Image> upgrade_button;
+  Handle<Group> stat_unit;
 };
 
 }  // namespace quorin::ui

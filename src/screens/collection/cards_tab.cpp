@@ -74,8 +74,10 @@ void CardsTab::fill(Sheet& sheet, FieldKey key) {
 CardsTab::Tile CardsTab::add_tile(PagedGrid& grid, std::size_t index) {
   const CardRecord& card = cards_array().cards[index];
   const auto face = grid.add_tile(ui::card_picture(card));
-  face->describe(card);
+  face->card_name(card);
   face->card_info_button();
+  face->card_level_image(card);
+  face->card_stats(card);
   if (card.card_repeat > 0) face->update_button();
   face->fill_color_card_in_deck(!card.in_deck);
 

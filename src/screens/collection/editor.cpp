@@ -37,9 +37,11 @@ Editor::Editor(Stage& stage, const ui::Game& game, Upgrades& upgrades)
 
   const Rect tabs = editor_buttons->bounds();
   Node& counter = cards->cards_count();
-  counter.place(Anchor::right, close_button().bounds().left() - 0.01 * W, tabs.centre().y);
+  counter.place(Anchor::top_left, W - close_button().width() - counter.width() - 0.01 * W,
+                1.2 * kit_.metrics.header_bg_height);
+  // Between the tabs and the counter, as the counter would cover them where the screen is narrow.
   edito_cards_buttons = add_sub_tabs(*cards, "images/game/editor", {"my_deck", "all_cards", "decks"},
-                                     tabs.right(), counter.bounds().left() - 0.01 * W,
+                                     tabs.right(), counter.bounds().left() - 0.01 * W, Level::line,
                                      [this](int tab) { editor_cards_buttons_listner(tab); });
   edito_cards_buttons->select(CardsTab::all_cards);
   show_tab(cards_tab);
@@ -58,6 +60,8 @@ void Editor::redraw_collection() {
 
 void Editor::main_buttons_switch(int tab) {
   if (tab == editor_buttons->active()) return;
+  // Marked at once, so that the question whether to save is seen to come from this tab.
+  editor_buttons->select(tab);
   save_deck_to_server([this, tab] {
     show_tab(tab);
     state.happened.emit(tab == magic_tab ? Event::magic_tab_chosen : Event::cards_tab_chosen);

@@ -47,8 +47,9 @@ void MagicTab::magic_cards() {
   for (const protocol::MagicRecord& magic : magic_array().cards) {
     const std::size_t index = list_->tiles().size();
     const auto tile = list_->add_tile(ui::card_picture(magic));
-    tile->describe(magic);
+    tile->card_name(magic);
     tile->card_info_button();
+    tile->level_image(magic);
     add_count_badge(*tile);
     if (tile->info_btn) on_pick(kit_, *tile->info_btn, [this, index] { show_zoom_card(index); });
     if (editable()) on_pick(kit_, *tile, [this, index] { select_to_deck(index); });
@@ -74,7 +75,8 @@ void MagicTab::show_places_and_counts() {
     if (free) continue;
     place.face = place.unit->add<ui::CardFace>(kit_, ui::card_picture(held->second), place.empty->height());
     place.face->image->stretch(place.empty->width(), place.empty->height());
-    place.face->describe(held->second);
+    place.face->level_image(held->second);
+    place.face->card_name(held->second);
   }
   for (std::size_t index = 0; index < badges_.size(); ++index) {
     badges_[index].card_count->set_text(std::to_string(magic_array().cards.at(index).count));

@@ -37,11 +37,12 @@ Handle<TabRow> TabbedScreen::add_main_tabs(std::vector<std::string_view> names,
 
 Handle<TabRow> TabbedScreen::add_sub_tabs(Group& parent, std::string_view folder,
                                           std::vector<std::string_view> names, double from, double to,
-                                          const std::function<void(int)>& on_choose) {
+                                          Level level, const std::function<void(int)>& on_choose) {
   const TabRow::Look look{folder, std::move(names), sub_tab_scale * tab_height * tab_strip_};
   auto row = parent.add<TabRow>(kit_, look, on_choose);
   if (row->width() > to - from) row->fit_width(to - from);
-  row->place(Anchor::bottom, (from + to) / 2, tab_line());
+  if (level == Level::line) row->place(Anchor::bottom, (from + to) / 2, tab_line());
+  else row->place(Anchor::top, (from + to) / 2, tab_line() - tab_height * tab_strip_);
   return row;
 }
 

@@ -23,9 +23,11 @@ class TabbedScreen : public ui::View {
   // From the left; their pictures are in images/game/shop.
   Handle<TabRow> add_main_tabs(std::vector<std::string_view> names,
                                const std::function<void(int)>& on_choose);
-  // A smaller row in `parent`, in the middle between two x.
+  // A smaller row in `parent`, in the middle between two x: standing on the tabs' line, or with its top level
+  // with theirs.
+  enum class Level { line, top };
   Handle<TabRow> add_sub_tabs(Group& parent, std::string_view folder, std::vector<std::string_view> names,
-                              double from, double to, const std::function<void(int)>& on_choose);
+                              double from, double to, Level level, const std::function<void(int)>& on_choose);
   // The back key presses it too. It plays no sound.
   void add_close_button(const Action& on_close);
 

@@ -49,7 +49,9 @@ void UpgradePage::create_upgrade_cards(int kind, double top) {
   for (const CardRecord& card : editor_.game.USER.editor.cards_array.cards) {
     if (card.id != kind) continue;
     const auto tile = list_->add_tile(ui::card_picture(card));
-    tile->describe(card);
+    tile->card_level_image(card);
+    tile->card_stats(card);
+    tile->card_name(card);
     on_pick(kit_, *tile, [this, tile, card] { input_card_in_upgrade_place(tile, card); });
   }
 }
@@ -57,8 +59,7 @@ void UpgradePage::create_upgrade_cards(int kind, double top) {
 void UpgradePage::input_card_in_upgrade_place(const Handle<ui::CardFace>& tile, const CardRecord& card) try {
   if (tile->dimmed() || both_placed()) return;
   Place& place = first_.face ? second_ : first_;
-  fill_card_place(place, card);
-  place.face->card_level_image(card);
+  fill_card_place(place, card, true);
   on_pick(kit_, *place.face, [this, &place, tile] { output_card_from_upgrade_place(place, *tile); });
   tile->fill_color_card_in_deck(true);
   editor_.happened.emit(Event::copy_placed);
@@ -84,11 +85,12 @@ void UpgradePage::output_card_from_upgrade_place(Place& place, ui::CardFace& til
   upgrade_button_->set_picture(idle_button);
 }
 
-void UpgradePage::fill_card_place(Place& place, const CardRecord& card) {
+void UpgradePage::fill_card_place(Place& place, const CardRecord& card, bool with_level) {
   place.card = card;
   place.face = update_place_group_->add<ui::CardFace>(kit_, ui::card_picture(card), place.frame->height());
   place.face->place(Anchor::centre, place.frame->hide().bounds().centre());
   place.face->card_name(card);
+  if (with_level) place.face->card_level_image(card);
   place.face->card_stats(card);
 }
 
@@ -96,7 +98,7 @@ void UpgradePage::preload_upgrade_card(const protocol::CardUpdate& result) try {
   // It may be the answer for a pair that has been taken apart since.
   if (!both_placed() || preview_.face || result.id != first_.card.id || result.level != combined_level())
     return;
-  fill_card_place(preview_, result);
+  fill_card_place(preview_, result, false);
   result_ = result;
   preview_.face->on_release([this] { upgrade_button_listner(); });
   upgrade_button_->set_picture(do_upgrade() ? ready_button : refusing_button);

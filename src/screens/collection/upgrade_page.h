@@ -29,7 +29,8 @@ class UpgradePage : public ui::View {
   void input_card_in_upgrade_place(const Handle<ui::CardFace>& tile, const protocol::CardRecord& card);
   void load_preresult_of_upgrading();
   void output_card_from_upgrade_place(Place& place, ui::CardFace& tile);
-  void fill_card_place(Place& place, const protocol::CardRecord& card);
+  // The preview has no level badge.
+  void fill_card_place(Place& place, const protocol::CardRecord& card, bool with_level);
   void upgrade_button_listner();
   int combined_level() const;
   bool both_placed() const { return first_.face && second_.face; }

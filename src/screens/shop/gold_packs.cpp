@@ -49,12 +49,12 @@ void GoldPacks::add_tile(std::size_t pack) {
   buy_buttons_.back()->set_stroke(3, tile_border).set_alpha(idle_alpha);
 
   auto amount = tile->add_text(std::to_string(gold_packs[pack].gold), 0.23 * area.height, gold_color);
-  amount->limit(0.9 * area.width).move_to(area.at({0.5, 0.25}));
+  amount->limit(0.9 * area.width).move_to(area.at({0.5, 0.3}));
   auto coin = tile->add_image("images/game/header/gold.png");
   coin->fit_height(0.5 * kit_.metrics.header_bg_height)
       .place(Anchor::top, amount->bounds().at(Anchor::bottom));
   auto price = tile->add_text(fmt::format("${}", gold_packs[pack].text), 0.17 * area.height, price_color);
-  price->limit(0.9 * area.width).move_to(area.at({0.5, 0.8}));
+  price->limit(0.9 * area.width).place(Anchor::top, coin->bounds().at(Anchor::bottom));
 
   tile->on_release([this, pack] {
     sounds_.play(sounds_.button_click);

@@ -43,8 +43,9 @@ void ShopScreen::shop_take_all() try {
   };
   Group& field = *fields_[cards_tab];
   shop_sub_fields_ = field.add_group();
-  shop_cards_buttons_ = add_sub_tabs(field, "images/game/shop", {"all", "buster", "decks"},
-                                     shop_buttons_->bounds().right(), close_button().bounds().left(), choose);
+  shop_cards_buttons_ =
+      add_sub_tabs(field, "images/game/shop", {"all", "buster", "decks"}, shop_buttons_->bounds().right(),
+                   close_button().bounds().left(), Level::top, choose);
   deck_list_ = collection::add_deck_buttons(*shop_sub_fields_, kit_, panel(), catalogue_.decks_array,
                                             [this](int deck) { show_sub_field(*deck_cards_.at(deck)); });
   create_shop_cards();

@@ -51,6 +51,7 @@ TEST_F(Editing, ChangesAreRevertedOrSavedAndTheSavedDeckIsDealt) {
 
   tap_card(0);
   choose_tab("magic_tab");
+  EXPECT_TRUE(phone.sees("magic_tab_active.png")) << "the tab is marked before the question";
   answer(Answer::no);
   choose_tab("cards_tab");
   EXPECT_FALSE(faces()[0]->dimmed());
@@ -276,6 +277,32 @@ class EditorScreens : public Collector, public testing::WithParamInterface<Displ
 };
 INSTANTIATE_TEST_SUITE_P(, EditorScreens, testing::ValuesIn(every_display()),
                          testing::PrintToStringParamName());
+
+TEST_P(EditorScreens, TheCounterStandsBesideTheCloseButtonAndTheCardsAreDrawnInOrder) {
+  log_in();
+  open_editor();
+  const double W = phone.display.width;
+  const Rect counter = editor().cards->cards_count().screen_bounds();
+  const Rect close = editor().close_button().screen_bounds();
+  EXPECT_NEAR(counter.top(), 1.2 * phone.session().kit.metrics.header_bg_height, 0.5);
+  EXPECT_NEAR(counter.right(), W - close.width - 0.01 * W, 0.5);
+  EXPECT_LE(editor().edito_cards_buttons->screen_bounds().right(), counter.left());
+
+  for (const int type : {CardRecord::warrior, CardRecord::turret}) {
+    const auto card = std::ranges::find(cards(), type, &CardRecord::type_card) - cards().begin();
+    const ui::CardFace& face = *faces().at(static_cast<std::size_t>(card));
+    const auto& drawn = face.image->parent()->children();
+    const auto order = [&](const Handle<Image>& part) {
+      return std::ranges::find_if(drawn, [&](const auto& child) { return child.get() == part.get(); }) -
+             drawn.begin();
+    };
+    EXPECT_LT(order(face.info_btn), order(face.level_info)) << "the badge lies over the info button";
+
+    const Rect stats = face.stat_unit->screen_bounds();
+    const double rise = type == CardRecord::warrior ? 0.75 : 1.25;
+    EXPECT_NEAR(stats.centre().y, face.image->screen_bounds().bottom() - rise * stats.height, 0.5) << type;
+  }
+}
 
 TEST_P(EditorScreens, OpenAndPage) {
   log_in({1, 1, 7, 9, 12});

@@ -229,6 +229,22 @@ TEST_P(ShopScreens, Open) {
   phone.answer(Answer::yes);
   phone.tap("$9.99");
   phone.screenshot("shop_gold_packs");
+
+  const Rect tile = phone.find("$9.99")->parent()->screen_bounds();
+  const Rect count = phone.find("265")->screen_bounds();
+  const Rect coin = phone.find_all("header/gold.png").front()->screen_bounds();
+  EXPECT_NEAR(count.centre().y, tile.top() + 0.3 * tile.height, 0.5);
+  EXPECT_NEAR(phone.find("$9.99")->screen_bounds().top(), coin.bottom(), 0.5)
+      << "the price is under the coin";
+}
+
+TEST_P(ShopScreens, TheSubTabsTopIsLevelWithTheTabs) {
+  World world;
+  Shopper phone(world, GetParam());
+  phone.log_in();
+  phone.open_shop();
+  EXPECT_NEAR(phone.find("all_active.png")->screen_bounds().top(),
+              phone.find("cards_tab_active.png")->screen_bounds().top(), 0.5);
 }
 
 }  // namespace
