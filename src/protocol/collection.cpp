@@ -3,8 +3,19 @@
 #include <nlohmann/json.hpp>
 
 namespace quorin::protocol {
+namespace {
+
+// The figures of a card's back are shown only where the record holds them.
+template <class T>
+void figure(Fields& f, std::string_view key, T& member, std::set<std::string, std::less<>>& missing) {
+  if (f.reading() && !f.has(key)) missing.emplace(key);
+  else if (!missing.contains(key)) f.optional(key, member);
+}
+
+}  // namespace
 
 void CardRecord::fields(Fields& f) {
+  if (f.reading()) missing.clear();
   f("id", id);
   f("file", file);
   f("deck_id", deck_id);
@@ -13,22 +24,22 @@ void CardRecord::fields(Fields& f) {
   f.optional("real_id", real_id);
   f.optional("in_deck", as_number(in_deck));
   f.optional("card_repeat", card_repeat);
-  f.optional("avail", avail);
+  figure(f, "avail", avail, missing);
   f.optional("weight", weight);
   f.optional("name", name);
   f.optional("card_rus_name", card_rus_name);
-  f.optional("en_deck_name", en_deck_name);
-  f.optional("ru_deck_name", ru_deck_name);
+  figure(f, "en_deck_name", en_deck_name, missing);
+  figure(f, "ru_deck_name", ru_deck_name, missing);
   f.optional("desc", desc);
   f.optional("second_type", second_type);
   f.optional("armor_type", armor_type);
-  f.optional("attack", attack);
-  f.optional("armor", armor);
-  f.optional("health", health);
-  f.optional("time_for_born", time_for_born);
-  f.optional("radius", radius);
-  f.optional("speed", speed);
-  f.optional("shoot_speed", shoot_speed);
+  figure(f, "attack", attack, missing);
+  figure(f, "armor", armor, missing);
+  figure(f, "health", health, missing);
+  figure(f, "time_for_born", time_for_born, missing);
+  figure(f, "radius", radius, missing);
+  figure(f, "speed", speed, missing);
+  figure(f, "shoot_speed", shoot_speed, missing);
   f.optional("silver", silver);
   f.optional("gold", gold);
 }
@@ -39,8 +50,11 @@ void CardUpdate::fields(Fields& f) {
 }
 
 void CardUpdate::write_into(CardRecord& card) const {
-  if (source.empty()) card = *this;
-  else Fields::reader(nlohmann::json::parse(source)).value(card);
+  if (source.empty()) return void(card = *this);
+  const auto missing_before = card.missing;
+  Fields::reader(nlohmann::json::parse(source)).value(card);
+  // A figure stays missing only while the update does not bring it either.
+  std::erase_if(card.missing, [&](const std::string& key) { return !missing_before.contains(key); });
 }
 
 void MagicRecord::fields(Fields& f) {

@@ -1,6 +1,8 @@
 // A player's collection and the shop's catalogue, as the login reply brings them.
 #pragma once
 
+#include <set>
+
 #include "protocol/message.h"
 
 namespace quorin::protocol {
@@ -46,6 +48,10 @@ struct CardRecord {
   double shoot_speed = 0;
   int silver = 0;  // The prices, for each level.
   int gold = 0;
+  // The figures that the record arrived without, and that are not written either. One made here has them all.
+  std::set<std::string, std::less<>> missing;
+
+  bool holds(std::string_view figure) const { return !missing.contains(figure); }
 
   void fields(Fields& f);
   bool operator==(const CardRecord&) const = default;

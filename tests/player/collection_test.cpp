@@ -74,6 +74,8 @@ TEST(Cards, ACopyIsHeldOnceAndAnUpdateWritesOnlyWhatItHolds) {
   added_new_card_to_editor_cards_array(user, card(2, 8, 1, 1, 20));
   EXPECT_EQ(user.editor, before.editor) << "an answer that came twice";
 
+  for (EditorRecord* copy : {&user.editor, &user.temp_editor})
+    copy->cards_array.cards[0].missing = {"attack", "speed"};
   const auto update = protocol::Message::parse(R"({"id":7,"real_id":9,"file":"archer","deck_id":1,
       "type_card":1,"level":2,"in_deck":1,"attack":12})")
                           .as<protocol::CardUpdate>();
@@ -84,6 +86,8 @@ TEST(Cards, ACopyIsHeldOnceAndAnUpdateWritesOnlyWhatItHolds) {
     EXPECT_EQ(std::tuple(upgraded.level, upgraded.attack, upgraded.file), std::tuple(2, 12.0, "archer"));
     EXPECT_EQ(std::pair(upgraded.real_id, upgraded.in_deck), std::pair(1, false)) << "its identity and deck";
     EXPECT_EQ(upgraded.weight, 10);
+    EXPECT_TRUE(upgraded.holds("attack") && upgraded.holds("health")) << "what it brings, and what it held";
+    EXPECT_FALSE(upgraded.holds("speed"));
   }
 }
 

@@ -54,6 +54,16 @@ const std::string magic_json = R"(
     {"id":1,"magic_id":5,"count":3,"file":"fog","name":"Fog","rus_name":"Туман","desc":{"en":"Grey","ru":"Сер"},
      "index":4,"index_of_damage":-1,"damage_type":2,"silver":6,"gold":7})";
 
+TEST(Wire, ACardKeepsTheFiguresItCameWithout) {
+  std::string without = card_json;
+  without.replace(without.find(R"("health":12,)"), std::string(R"("health":12,)").size(), "");
+  const CardRecord read = Message::parse(without).as<CardRecord>();
+  EXPECT_FALSE(read.holds("health"));
+  EXPECT_TRUE(read.holds("attack"));
+  EXPECT_EQ(Message::of(read).text().find("health"), std::string::npos) << "nor is it written with it";
+  EXPECT_EQ(Message::parse(card_json).as<CardRecord>(), card);
+}
+
 TEST(Wire, Collection) {
   expect_wire(reply::EditorTakeAll{{{{card}, 1}, {{{3, magic}}, {magic}}, {{3, "Wilds", "Лес", "wilds"}}}},
               R"({"s":1,"f":"editor_take_all","p":{"cards_array":{"count_in_deck":1,"cards":[)" + card_json +

@@ -58,27 +58,33 @@ void CardBack::add_price(int gold, int silver) {
   line->move_to(margin * w_, price_line * h_);
 }
 
+// A line for each figure that the record holds. A turret has neither armour nor speed.
 void CardBack::add_figures(const CardRecord& card) {
   using core::number_text;
   const bool ru = languages_.russian();
   const bool warrior = card.type_card == CardRecord::warrior;
   const std::string seconds = " " + languages_("shop", "time_for_born_type");
+  const auto line = [&](std::string_view key, std::string_view en, std::string_view ru_label, auto value) {
+    if (card.holds(key)) add_figure(ru ? ru_label : en, value());
+  };
 
-  add_figure(ru ? "Дека: " : "Deck: ", ru ? card.ru_deck_name : card.en_deck_name);
-  add_figure(ru ? "Жизни: " : "Health: ", number_text(card.health));
-  add_figure(ru ? "Атака: " : "Attack: ", number_text(card.attack));
+  line(ru ? "ru_deck_name" : "en_deck_name",
+       "Deck: ", "Дека: ", [&] { return ru ? card.ru_deck_name : card.en_deck_name; });
+  line("health", "Health: ", "Жизни: ", [&] { return number_text(card.health); });
+  line("attack", "Attack: ", "Атака: ", [&] { return number_text(card.attack); });
   if (warrior) {
-    add_figure(ru ? "Защита: " : "Armor: ",
-               number_text(card.armor) + " " + languages_("shop", "armor_type", card.armor_type));
+    line("armor", "Armor: ", "Защита: ", [&] {
+      return number_text(card.armor) + " " + languages_("shop", "armor_type", card.armor_type);
+    });
   }
-  add_figure(ru ? "Радиус: " : "Radius: ", number_text(card.radius));
-  if (warrior) add_figure(ru ? "Скорость: " : "Speed: ", number_text(card.speed));
-  if (card.shoot_speed > 0) {
-    add_figure(ru ? "Скорость атаки:" : "Shoot speed:", number_text(card.shoot_speed) + seconds);
-  }
-  add_figure(ru ? "Время рождения: " : "Born time: ", number_text(card.time_for_born) + seconds);
-  add_figure(ru ? "Доступно с " : "Avail from ",
-             number_text(card.avail) + " " + languages_("shop", "avail_lvl"));
+  line("radius", "Radius: ", "Радиус: ", [&] { return number_text(card.radius); });
+  if (warrior) line("speed", "Speed: ", "Скорость: ", [&] { return number_text(card.speed); });
+  line("shoot_speed",
+       "Shoot speed:", "Скорость атаки:", [&] { return number_text(card.shoot_speed) + seconds; });
+  line("time_for_born",
+       "Born time: ", "Время рождения: ", [&] { return number_text(card.time_for_born) + seconds; });
+  line("avail", "Avail from ", "Доступно с ",
+       [&] { return number_text(card.avail) + " " + languages_("shop", "avail_lvl"); });
 }
 
 void CardBack::add_figure(std::string_view label, const std::string& value) {

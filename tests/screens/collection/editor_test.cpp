@@ -271,6 +271,19 @@ TEST_F(Editing, ADeckSoldOutStillLetsABattleBeFought) {
   world.run(3000);
 }
 
+TEST_F(Editing, TheBackShowsOnlyTheFiguresThatTheRecordHolds) {
+  log_in();
+  const std::string card = protocol::Message::of(cards()[0]).text();
+  const std::string held = card.substr(0, card.size() - 1) + R"(,"health":null,"ru_deck_name":null})";
+  for (auto* copy : {&phone.user().editor, &phone.user().temp_editor})
+    copy->cards_array.cards[0] = protocol::Message::parse(held).as<CardRecord>();
+  open_editor();
+  tap_info(0);
+  EXPECT_TRUE(phone.reads("Attack: "));
+  EXPECT_TRUE(phone.reads("Deck:  " + cards()[0].en_deck_name));
+  EXPECT_FALSE(phone.reads("Health: "));
+}
+
 class EditorScreens : public Collector, public testing::WithParamInterface<Display> {
  protected:
   EditorScreens() : Collector(GetParam()) {}
