@@ -25,14 +25,14 @@ void TourArrow::stand_at(const Rect& target, Pointing pointing) {
   appear(target.at(Anchor::centre) + offset, pointing);
 }
 
-void TourArrow::point_at(const Rect& target, Pointing pointing, const Handle<Node>& flashing) {
+void TourArrow::point_at(const Rect& target, Pointing pointing, double swing, const Handle<Node>& flashing) {
   stand_at(target, pointing);
   const Point back = backwards(pointing);
   const bool vertical = back.x == 0;
   const double home = vertical ? y() : x();
   hints_.make_object_mobile1(*this,
                              {.home = home,
-                              .target = home + (back.x + back.y) * length_ / 2,
+                              .target = home - (back.x + back.y) * swing,
                               .direction = vertical ? Hint::Direction::vertical : Hint::Direction::horizontal,
                               .flash_target = flashing});
 }

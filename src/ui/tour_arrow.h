@@ -16,11 +16,14 @@ class TourArrow : public Image {
 
   // Stands still, with its tip at the edge of `target`, an area of the screen.
   void stand_at(const Rect& target, Pointing pointing);
-  // The same, but swings back by half its length and forth again, while `flashing` flashes.
-  void point_at(const Rect& target, Pointing pointing, const Handle<Node>& flashing = {});
+  // The same, but travels `swing` further and back again, while `flashing` flashes: towards its tip when
+  // `swing` is above 0, towards its tail when below.
+  void point_at(const Rect& target, Pointing pointing, double swing, const Handle<Node>& flashing = {});
   // Shows a swipe: crosses the screen from one x to another at height `y`, again and again.
   void sweep(double from_x, double to_x, double y);
   void put_away();
+
+  double length() const { return length_; }
 
  private:
   void appear(Point on_screen, Pointing pointing);

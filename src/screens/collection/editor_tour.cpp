@@ -1,6 +1,7 @@
 #include "screens/collection/editor_tour.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "ui/listeners.h"
 #include "ui/screens/collection_screens.h"
@@ -55,7 +56,7 @@ void EditorTour::editor_tutorial_magic_tab() try {
 // --- The magic
 
 void EditorTour::editor_tutorial_magic_tab_click() {
-  invite_to_tab(*editor_.editor_buttons, Editor::magic_tab);
+  invite_to_tab(*editor_.editor_buttons, Editor::magic_tab, arrow().length() / 2);
   await({{Event::magic_tab_chosen, &EditorTour::editor_tutorial_in_magic}});
 }
 
@@ -76,7 +77,7 @@ void EditorTour::editor_tutorial_in_magic_deck() try {
 }
 
 void EditorTour::editor_tutorial_after_magic() {
-  invite_to_tab(*editor_.editor_buttons, Editor::cards_tab);
+  invite_to_tab(*editor_.editor_buttons, Editor::cards_tab, arrow().length() / 2);
   await({{Event::cards_tab_chosen, &EditorTour::editor_tutorial_new_card}});
 }
 
@@ -86,7 +87,7 @@ void EditorTour::editor_tutorial_new_card() try {
   set_controls_enabled(false);
   if (tiles().empty()) return editor_tutorial_end();
   const Handle<Image> info = tiles().at(0).face->info_btn;
-  arrow().point_at(info->screen_bounds(), left, info);
+  arrow().point_at(info->screen_bounds(), left, arrow().length() / 2, info);
   explain("new_card", "card_you_bought_in_store", &EditorTour::open_the_card);
 } catch (...) {
   fail("editor_tutorial_new_card");
@@ -104,7 +105,7 @@ void EditorTour::show_the_card() {
   // Where the screen leaves no room beside the close button, the arrow stands below it.
   const Rect close = view.close_button->screen_bounds();
   const auto pointer = view.add<ui::TourArrow>(kit_);
-  pointer->point_at(close, close.right() + 1.5 * pointer->width() <= W ? left : up);
+  pointer->point_at(close, close.right() + 1.5 * pointer->width() <= W ? left : up, pointer->length() / 2);
   say("card_info", "see_info_card");
   await({{Event::zoom_closed, &EditorTour::introduce_upgrade}});
 }
@@ -118,7 +119,8 @@ void EditorTour::introduce_upgrade() {
 
 void EditorTour::press_plus() {
   const CardsTab::Tile& tile = tiles().at(0);
-  arrow().point_at(tile.face->upgrade_button->screen_bounds(), left, tile.face->upgrade_button);
+  arrow().point_at(tile.face->upgrade_button->screen_bounds(), left, arrow().length() / 2,
+                   tile.face->upgrade_button);
   ui::add_listeners(*editor_.cards, tile.plus);
   await({{Event::upgrade_page_opened, &EditorTour::introduce_upgrade_page}});
 }
@@ -130,14 +132,25 @@ void EditorTour::introduce_upgrade_page() {
 
 void EditorTour::place_both_copies() {
   const auto& copies = editor_.cards->upgrade_page()->update_cards();
-  const bool both_placed =
-      std::ranges::count_if(copies, [](const auto& copy) { return copy->dimmed(); }) == 2;
   std::size_t index = 0;
   for (ui::TourArrow* pointer : {&arrow(), arrow2_.get()}) {
     const ui::CardFace& copy = *copies.at(index++);
-    if (!both_placed && !copy.dimmed()) pointer->point_at(copy.screen_bounds(), down, copy.image);
+    pointer->point_at(copy.screen_bounds(), down, -pointer->length() / 2, copy.image);
   }
-  await({{Event::copy_placed, &EditorTour::place_both_copies},
+  await_the_result();
+}
+
+// An arrow goes with the copy it points at, or for the second one with any other, and does not come back
+// when the copy is taken out again.
+void EditorTour::copy_placed() {
+  const auto& copies = editor_.cards->upgrade_page()->update_cards();
+  if (copies.at(0)->dimmed()) arrow().put_away();
+  if (std::ranges::any_of(copies | std::views::drop(1), &ui::CardFace::dimmed)) arrow2_->put_away();
+  await_the_result();
+}
+
+void EditorTour::await_the_result() {
+  await({{Event::copy_placed, &EditorTour::copy_placed},
          {Event::preview_armed, &EditorTour::introduce_result},
          {Event::preview_refused, &EditorTour::return_to_all_cards}});
 }
@@ -147,7 +160,8 @@ void EditorTour::introduce_result() {
 }
 
 void EditorTour::press_upgrade() {
-  arrow().point_at(editor_.cards->upgrade_page()->upgrade_button().screen_bounds(), up);
+  arrow().point_at(editor_.cards->upgrade_page()->upgrade_button().screen_bounds(), up,
+                   -2 * arrow().length());
   await({{Event::cards_combined, &EditorTour::praise_upgrade}});
 }
 
@@ -158,7 +172,7 @@ void EditorTour::praise_upgrade() {
 // --- The deck
 
 void EditorTour::return_to_all_cards() {
-  invite_to_tab(*editor_.edito_cards_buttons, CardsTab::all_cards);
+  invite_to_tab(*editor_.edito_cards_buttons, CardsTab::all_cards, -arrow().length());
   await({{Event::sub_tab_chosen, &EditorTour::introduce_deck_editing}});
 }
 
@@ -170,7 +184,7 @@ void EditorTour::introduce_deck_editing() {
 void EditorTour::change_the_deck() {
   for (const CardsTab::Tile& tile : tiles()) ui::add_listeners(*editor_.cards, tile.select);
   const ui::CardFace& second = *tiles()[1].face;
-  arrow().point_at(second.screen_bounds(), down, second.image);
+  arrow().point_at(second.screen_bounds(), down, -arrow().length() / 2, second.image);
   await({{Event::deck_changed, &EditorTour::introduce_saving}});
 }
 
@@ -190,7 +204,7 @@ void EditorTour::finish() {
   game.link.send_request_to_server(protocol::request::EditorTutorialEnd{});
 
   const auto last_arrow = editor_.add<ui::TourArrow>(kit_);
-  last_arrow->point_at(editor_.close_button().screen_bounds(), up);
+  last_arrow->point_at(editor_.close_button().screen_bounds(), up, last_arrow->length() / 2);
   editor_.last_arrow = last_arrow;
   remove();
 }
@@ -206,8 +220,10 @@ void EditorTour::notice(Event event) {
   const auto step = awaited_.extract(event);
   if (!step) return;
   awaited_.clear();
-  arrow().put_away();
-  arrow2_->put_away();
+  if (event != Event::copy_placed) {
+    arrow().put_away();
+    arrow2_->put_away();
+  }
   run(step.mapped());
 }
 
@@ -225,9 +241,9 @@ void EditorTour::light_band(const Node& row, double heights) {
   light(Rect::around({W / 2, area.centre().y}, {W, heights * area.height}));
 }
 
-void EditorTour::invite_to_tab(const TabRow& row, int tab) {
+void EditorTour::invite_to_tab(const TabRow& row, int tab, double swing) {
   uncover();
-  arrow().point_at(row.tab(tab).screen_bounds(), up);
+  arrow().point_at(row.tab(tab).screen_bounds(), up, swing);
   row.set_enabled(tab, true);
 }
 

@@ -32,6 +32,8 @@ class EditorTour : public ui::TourOverlay {
   void press_plus();
   void introduce_upgrade_page();
   void place_both_copies();
+  void copy_placed();
+  void await_the_result();
   void introduce_result();
   void press_upgrade();
   void praise_upgrade();
@@ -48,7 +50,8 @@ class EditorTour : public ui::TourOverlay {
   void run(Step step);
   void light_control(const Node& control);
   void light_band(const Node& row, double heights);
-  void invite_to_tab(const TabRow& row, int tab);
+  // The arrow points up at it from below, and swings as `TourArrow::point_at` says.
+  void invite_to_tab(const TabRow& row, int tab, double swing);
   void set_controls_enabled(bool enabled);
   const std::vector<CardsTab::Tile>& tiles() const { return editor_.cards->all_cards_tiles(); }
 

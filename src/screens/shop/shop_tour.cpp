@@ -20,7 +20,7 @@ void ShopTour::shop_tutorial_start() try {
 }
 
 void ShopTour::shop_tutorial_cards_tab() try {
-  light_tab(shop_.tab(ShopScreen::cards_tab));
+  light_tab(shop_.tab(ShopScreen::cards_tab), shop_.tab(ShopScreen::cards_tab));
   say("this_card_tab", "it_contains_cards_to_buy", [this] { shop_tutorial_cards_slide(); });
 } catch (...) {
   fail("shop_tutorial_cards_tab");
@@ -39,28 +39,28 @@ void ShopTour::shop_tutorial_cards_after_slide() {
 }
 
 void ShopTour::shop_tutorial_buster_tab() try {
-  light_tab(shop_.tab(ShopScreen::busters_tab));
+  light_tab(shop_.tab(ShopScreen::busters_tab), shop_.tab(ShopScreen::busters_tab));
   say("busters_tab", "in_this_tab_you_can_buy", [this] { shop_tutorial_deck_tab(); });
 } catch (...) {
   fail("shop_tutorial_buster_tab");
 }
 
 void ShopTour::shop_tutorial_deck_tab() try {
-  light_tab(shop_.tab(ShopScreen::decks_tab));
+  light_tab(shop_.tab(ShopScreen::decks_tab), shop_.tab(ShopScreen::busters_tab));
   say("deck_tab", "in_this_tab_you_can_see_card_deck", [this] { shop_tutorial_magic_tab(); });
 } catch (...) {
   fail("shop_tutorial_deck_tab");
 }
 
 void ShopTour::shop_tutorial_magic_tab() try {
-  light_tab(shop_.tab(ShopScreen::magic_tab));
+  light_tab(shop_.tab(ShopScreen::magic_tab), shop_.tab(ShopScreen::cards_tab));
   say("magic_tab", "it_contains_all_magic_cards", [this] { shop_tutorial_bank_tab(); });
 } catch (...) {
   fail("shop_tutorial_magic_tab");
 }
 
 void ShopTour::shop_tutorial_bank_tab() try {
-  light_tab(shop_.tab(ShopScreen::money_tab));
+  light_tab(shop_.tab(ShopScreen::money_tab), shop_.tab(ShopScreen::cards_tab));
   say("bank_tab", "here_you_can_buy_gold", [this] { shop_tutorial_tap_card(); });
 } catch (...) {
   fail("shop_tutorial_bank_tab");
@@ -75,7 +75,8 @@ void ShopTour::shop_tutorial_tap_card() {
 void ShopTour::wait_for_first_card() try {
   uncover();
   const Handle<ui::CardFace> first = shop_.all_cards().tiles().at(0);
-  arrow().point_at(first->screen_bounds(), Pointing::left, first->image);
+  const Rect tile = first->screen_bounds();
+  arrow().point_at(tile, Pointing::left, tile.width / 2, first->image);
   shop_.set_first_card_enabled(true);
   shop_.card_opened.connect(lifetime(), [this](collection::ZoomedCard& view) { show_level(view); });
 } catch (...) {
@@ -90,13 +91,15 @@ void ShopTour::show_level(collection::ZoomedCard& view) {
   view_arrow_ = view.add<ui::TourArrow>(kit_);
   const Rect badge = view.front->level_info->screen_bounds();
   // A narrow screen leaves no room to the left of the card.
-  view_arrow_->point_at(badge, badge.left() > view_arrow_->width() ? Pointing::right : Pointing::left);
+  view_arrow_->point_at(badge, badge.left() > view_arrow_->width() ? Pointing::right : Pointing::left,
+                        view_arrow_->length() / 2);
   say("card_info", "this_level_of_card", [this] { shop_tutorial_info_card(); });
 }
 
 void ShopTour::shop_tutorial_info_card() try {
   const Rect within_reach{0, 0, W - 1.5 * view_arrow_->width(), H};
-  view_arrow_->point_at(view_->back->screen_bounds().intersected(within_reach), Pointing::left);
+  view_arrow_->point_at(view_->back->screen_bounds().intersected(within_reach), Pointing::left,
+                        view_arrow_->length() / 2);
   say("card_info", "this_is_card_stats", [this] { wait_for_purchase(); });
 } catch (...) {
   fail("shop_tutorial_info_card");
@@ -109,7 +112,8 @@ void ShopTour::wait_for_purchase() {
     return on_end_();
   }
   tutorial_buy_card_flag_ = true;
-  view_arrow_->point_at(view_->buy_button->screen_bounds(), Pointing::left);
+  // It swings away from the button, so as not to cover it.
+  view_arrow_->point_at(view_->buy_button->screen_bounds(), Pointing::left, -view_arrow_->length() / 2);
 }
 
 void ShopTour::card_bought() {
@@ -120,9 +124,10 @@ void ShopTour::shop_tutorial_end() {
   say("congratulations", "you_have_comleted_tutorial", on_end_);
 }
 
-void ShopTour::light_tab(const Node& tab) {
-  const Rect bounds = tab.screen_bounds();
-  light(Rect::around(bounds.centre(), {1.5 * bounds.width, 1.5 * bounds.width}));
+// The circle keeps its size while it moves along a row: that of the cards tab, then of the busters sub-tab.
+void ShopTour::light_tab(const Node& tab, const Node& measure) {
+  const double diameter = 1.5 * measure.screen_bounds().width;
+  light(Rect::around(tab.screen_bounds().centre(), {diameter, diameter}));
 }
 
 }  // namespace quorin::shop

@@ -30,7 +30,7 @@ class ShopTour : public ui::TourOverlay {
   void wait_for_purchase();
   void shop_tutorial_end();
 
-  void light_tab(const Node& tab);
+  void light_tab(const Node& tab, const Node& measure);
 
   ShopScreen& shop_;
   const Action on_end_;

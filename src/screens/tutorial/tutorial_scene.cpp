@@ -67,8 +67,8 @@ void TutorialScene::point_at_spots() {
   turrets_arrow_ = field->scroll->add_group();
   for (int spot = 1; spot <= field->spot_count(); ++spot) {
     const Rect marker = Rect::around(field->spot(spot).to_screen(), {0, 0.1 * H});
-    turrets_arrow_->add<ui::TourArrow>(kit_, spot_arrow_size)
-        ->point_at(marker, ui::TourArrow::Pointing::down);
+    const auto arrow = turrets_arrow_->add<ui::TourArrow>(kit_, spot_arrow_size);
+    arrow->point_at(marker, ui::TourArrow::Pointing::down, -arrow->length() / 2);
   }
 }
 

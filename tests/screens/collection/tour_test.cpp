@@ -73,6 +73,25 @@ TEST_F(EditorTour, ACardWithoutATwinLeadsStraightToTheDeck) {
   EXPECT_THAT(phone.sent<request::EditorTutorialEnd>(), SizeIs(1));
 }
 
+TEST_F(EditorTour, ArrowsSwingTowardsWhatTheyPointAtAndLeaveACopyOnceItIsPlaced) {
+  begin();
+  play(tabs_and_card);
+  play({placing.begin(), placing.begin() + 1});
+  world.run(100);
+  const auto plus_arrow = phone.find("tutorial/arrow.png");
+  const double x = plus_arrow->x();
+  world.run(500);
+  EXPECT_LT(plus_arrow->x(), x) << "it points left at the plus, and swings left";
+
+  play({placing.begin() + 1, placing.begin() + 3});
+  EXPECT_THAT(phone.find_all("tutorial/arrow.png"), SizeIs(2));
+  tap_card(1);
+  EXPECT_THAT(phone.find_all("tutorial/arrow.png"), SizeIs(1));
+  tap_card(0);
+  tap_card(0);
+  EXPECT_THAT(phone.find_all("tutorial/arrow.png"), IsEmpty()) << "a copy taken out again gets no arrow back";
+}
+
 TEST_F(EditorTour, LeavingItRemovesEverythingAndTellsNobody) {
   begin();
   play(tabs_and_card);
