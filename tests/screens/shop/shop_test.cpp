@@ -220,6 +220,14 @@ TEST_P(ShopScreens, Open) {
   phone.open_shop();
   phone.screenshot("shop_cards");
   EXPECT_EQ(phone.on_screen("totem.png"), phone.display.width > 1024) << "the twelfth card needs rows of six";
+  const Rect screen = phone.runtime().stage.area();
+  for (const auto& shown : phone.showing()) {
+    const auto* card = dynamic_cast<const Image*>(shown.get());
+    const Rect drawn = shown->screen_bounds();
+    if (!card || card->path().find("/editor/cards/") == std::string::npos || !screen.contains(drawn.centre()))
+      continue;
+    EXPECT_LE(drawn.right(), phone.find("editor/str.png")->screen_bounds().left()) << "clear of the arrow";
+  }
 
   for (const std::string tab : {"buster", "decks", "magic_tab", "money_tab"}) {
     phone.tap(tab + "_not_active.png");
