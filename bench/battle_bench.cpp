@@ -1,6 +1,12 @@
 // A crowded battle at 1280x720: 40 warriors, 12 turrets and 30 shots.
 #include <benchmark/benchmark.h>
 
+#include <fmt/core.h>
+
+#include <SDL_image.h>
+#include <cstdlib>
+#include <cstring>
+
 #include "app/session.h"
 #include "engine/desktop/sdl_renderer.h"
 #include "screens/battle/scripted_duel.h"
@@ -58,82 +64,156 @@ struct Crowd {
   Phone phone{world};
 };
 
-// Touches no pixel, and notes the pictures that a frame is made of.
-struct Recorder : desktop::SdlRenderer {
-  struct Call {
-    desktop::SdlPicture* picture;
-    Rect source;
-    Quad place;
-  };
-
-  Recorder() : SdlRenderer({}) {}
+// Touches no pixel, and counts the pictures that a frame is made of.
+struct Blind : desktop::SdlRenderer {
+  Blind() : SdlRenderer({}) {}
   void clipped(const Rect&, const Drawing& drawing) override { drawing(); }
   void masked(engine::Stencil&, const Quad&, const Drawing& drawing) override { drawing(); }
   void draw_text(std::string_view, engine::Font, const Quad&, Color) override {}
   void draw_triangles(std::span<const Point>, Color) override {}
-  void draw_picture(engine::Picture& picture, const Rect& source, const Quad& place, Color) override {
-    calls.push_back({static_cast<desktop::SdlPicture*>(&picture), source, place});
-  }
+  void draw_picture(engine::Picture&, const Rect&, const Quad&, Color) override { ++pictures; }
 
-  std::vector<Call> calls;
+  int pictures = 0;
 };
 
-void draw_bare(SDL_Renderer* sdl, const std::vector<Recorder::Call>& calls) {
-  constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
-  const auto to_sdl = [](Point point) {
-    return SDL_FPoint{static_cast<float>(point.x), static_cast<float>(point.y)};
-  };
-  SDL_RenderClear(sdl);
-  for (const auto& [picture, source, place] : calls) {
-    const Quad uv =
-        engine::Transform{.a = 1 / picture->size().width, .d = 1 / picture->size().height}(source);
-    std::array<SDL_Vertex, 4> corners{};
-    for (std::size_t i = 0; i < corners.size(); ++i)
-      corners[i] = {to_sdl(place[i]), {255, 255, 255, 255}, to_sdl(uv[i])};
-    SDL_Texture* texture = picture->texture(sdl, (place[1] - place[0]).length() / source.width)->sdl();
-    SDL_RenderGeometry(sdl, texture, corners.data(), 4, triangles, 6);
+// What a frame hands to SDL, drawn by the fewest calls that SDL can take it in: the textures are there
+// already, and each run of triangles with the same target, clip, texture and blend is one call.
+class BareLoop {
+ public:
+  explicit BareLoop(desktop::SdlRenderer& renderer) : renderer_(renderer) {}
+
+  // Notes the frame that the scene is now.
+  desktop::Surface record(const Crowd& crowd) {
+    runs_.clear();
+    renderer_.watch([this](const desktop::SdlRenderer::Triangles& drawn) { note(drawn); });
+    desktop::Surface pixels = renderer_.read_frame([&] { crowd.walk_scene(renderer_); });
+    renderer_.watch({});
+    return pixels;
   }
-  SDL_RenderPresent(sdl);
+
+  void draw(SDL_Renderer* sdl) const {
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    const Run* last = nullptr;
+    for (const Run& run : runs_) {
+      const bool elsewhere = !last || run.target != last->target;
+      if (elsewhere) {
+        SDL_SetRenderTarget(sdl, run.target);
+        // SDL would keep the clip of the same numbers on the other target, whose rows run the other way.
+        SDL_RenderSetClipRect(sdl, nullptr);
+      }
+      if (elsewhere || !SDL_RectEquals(&run.clip, &last->clip)) SDL_RenderSetClipRect(sdl, &run.clip);
+      if (run.texture) SDL_SetTextureBlendMode(run.texture, run.blend);
+      else SDL_SetRenderDrawBlendMode(sdl, run.blend);
+      SDL_RenderGeometry(sdl, run.texture, run.vertices.data(), static_cast<int>(run.vertices.size()),
+                         run.indices.data(), static_cast<int>(run.indices.size()));
+      last = &run;
+    }
+  }
+
+  // The pixels that this draws.
+  desktop::Surface read(SDL_Renderer* sdl) const {
+    draw(sdl);
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(sdl, &width, &height);
+    desktop::Surface pixels(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888));
+    SDL_RenderReadPixels(sdl, nullptr, pixels->format->format, pixels->pixels, pixels->pitch);
+    return pixels;
+  }
+
+  std::size_t calls() const { return runs_.size(); }
+
+ private:
+  struct Run {
+    SDL_Texture* target;
+    SDL_Rect clip;
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+
+  void note(const desktop::SdlRenderer::Triangles& drawn) {
+    const bool joins = !runs_.empty() && runs_.back().target == drawn.target &&
+                       SDL_RectEquals(&runs_.back().clip, &drawn.clip) &&
+                       runs_.back().texture == drawn.texture && runs_.back().blend == drawn.blend;
+    if (!joins) runs_.push_back({drawn.target, drawn.clip, drawn.texture, drawn.blend, {}, {}});
+    Run& run = runs_.back();
+    const int first = static_cast<int>(run.vertices.size());
+    run.vertices.insert(run.vertices.end(), drawn.vertices.begin(), drawn.vertices.end());
+    for (const int index : drawn.indices) run.indices.push_back(first + index);
+  }
+
+  desktop::SdlRenderer& renderer_;
+  std::vector<Run> runs_;
+};
+
+bool same_pixels(const SDL_Surface& one, const SDL_Surface& other) {
+  if (one.w != other.w || one.h != other.h) return false;
+  for (int y = 0; y < one.h; ++y) {
+    const auto row = [y](const SDL_Surface& surface) {
+      return static_cast<const char*>(surface.pixels) + y * surface.pitch;
+    };
+    if (std::memcmp(row(one), row(other), static_cast<std::size_t>(one.w) * 4) != 0) return false;
+  }
+  return true;
 }
 
 // Timers, transitions and the walk through the scene. The aim is under 0.5 ms.
 void battle_frame_without_pixels(benchmark::State& state) {
   Crowd crowd;
-  Recorder recorder;
+  Blind blind;
   for (auto _ : state) {
-    recorder.calls.clear();
+    blind.pictures = 0;
     crowd.advance();
-    crowd.walk_scene(recorder);
+    crowd.walk_scene(blind);
   }
-  state.counters["pictures"] = static_cast<double>(recorder.calls.size());
+  state.counters["pictures"] = blind.pictures;
 }
 BENCHMARK(battle_frame_without_pixels)->Unit(benchmark::kMillisecond)->Iterations(3000);
 
-// Each whole frame is followed by a bare SDL loop over the same pictures. The aim is a ratio under 1.25.
+// Each whole frame is followed by the bare loop, which draws the same pixels. The aim is a ratio under 1.15,
+// whatever number of threads the software renderer has (LP_NUM_THREADS).
 void battle_frame(benchmark::State& state) {
   Crowd crowd;
-  Recorder recorder;
-  SDL_Renderer* sdl = crowd.phone.host.renderer().window().sdl_renderer();
+  desktop::SdlRenderer& renderer = crowd.phone.host.renderer();
+  SDL_Renderer* sdl = renderer.window().sdl_renderer();
+  BareLoop loop(renderer);
+  const auto check = [&] {
+    const desktop::Surface frame = loop.record(crowd);
+    if (!same_pixels(*frame, *loop.read(sdl))) state.SkipWithError("the bare loop draws another frame");
+  };
   crowd.phone.runtime().draw();
+  check();
   double whole = 0;
   double bare = 0;
   for (auto _ : state) {
+    bool drawn = false;
     const double frame = seconds_of([&] {
       crowd.advance();
-      crowd.phone.runtime().draw();
+      drawn = crowd.phone.runtime().draw();
       finish(sdl);
     });
+    if (!drawn) state.SkipWithError("a frame was not drawn");
     state.SetIterationTime(frame);
     whole += frame;
 
-    recorder.calls.clear();
-    crowd.walk_scene(recorder);
+    loop.record(crowd);
     bare += seconds_of([&] {
-      draw_bare(sdl, recorder.calls);
+      loop.draw(sdl);
+      SDL_RenderPresent(sdl);
       finish(sdl);
     });
   }
+  check();
+  const double frames = static_cast<double>(state.iterations());
   state.counters["ratio_to_bare"] = whole / bare;
+  state.counters["bare_ms"] = bare / frames * 1000;
+  state.counters["bare_calls"] = static_cast<double>(loop.calls());
+  state.counters["draws"] = renderer.draw_count();
+  const char* threads = std::getenv("LP_NUM_THREADS");
+  state.SetLabel(threads ? fmt::format("{} threads", threads) : "threads as the renderer chooses");
 }
 BENCHMARK(battle_frame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 

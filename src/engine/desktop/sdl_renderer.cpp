@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace quorin::engine::desktop {
 namespace {
 
 constexpr Rect whole_texture{0, 0, 1, 1};
+constexpr int quad_triangles[] = {0, 1, 2, 0, 2, 3};
 constexpr double widest_text = 8000;  // Pixels; a longer line is rasterised smaller and stretched.
 
 SDL_FPoint to_sdl(Point point) {
@@ -162,10 +164,9 @@ void SdlRenderer::draw_text(std::string_view line, Font font, const Quad& place,
 void SdlRenderer::draw_triangles(std::span<const Point> corners, Color color) {
   ++draw_count_;
   vertices_.clear();
-  for (const Point corner : corners)
-    vertices_.push_back({to_sdl(target_.to_pixels(corner)), to_sdl(color), {}});
-  SDL_SetRenderDrawBlendMode(sdl(), color.a == 255 ? SDL_BLENDMODE_NONE : blend_over());
-  SDL_RenderGeometry(sdl(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  const SDL_Color colour = to_sdl(color);
+  for (const Point corner : corners) vertices_.push_back({to_sdl(target_.to_pixels(corner)), colour, {}});
+  draw(nullptr, color.a == 255 ? SDL_BLENDMODE_NONE : blend_over(), vertices_, in_order(vertices_.size()));
 }
 
 void SdlRenderer::draw_into(const Target& target, const Drawing& drawing) {
@@ -182,17 +183,19 @@ void SdlRenderer::draw_into(const Target& target, const Drawing& drawing) {
 
 void SdlRenderer::aim(const Target& target) {
   target_ = target;
+  clip_ = to_sdl(target.clip);
   SDL_SetRenderTarget(sdl(), target.texture);
   // The window's rows run the other way from a texture's, but SDL works a clip out anew only when it changes.
   SDL_RenderSetClipRect(sdl(), nullptr);
-  const SDL_Rect clip = to_sdl(target.clip);
-  SDL_RenderSetClipRect(sdl(), &clip);
+  SDL_RenderSetClipRect(sdl(), &clip_);
 }
 
 void SdlRenderer::clear_clip_area() {
-  SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 0);
-  SDL_RenderFillRect(sdl(), nullptr);
+  const auto x = static_cast<float>(clip_.x), y = static_cast<float>(clip_.y);
+  const auto right = static_cast<float>(clip_.x + clip_.w), bottom = static_cast<float>(clip_.y + clip_.h);
+  const std::array<SDL_Vertex, 4> corners{
+      {{{x, y}, {}, {}}, {{right, y}, {}, {}}, {{right, bottom}, {}, {}}, {{x, bottom}, {}, {}}}};
+  draw(nullptr, SDL_BLENDMODE_NONE, corners, quad_triangles);
 }
 
 // Rubs out the four triangles between a turned quad and the upright box around it.
@@ -206,8 +209,7 @@ void SdlRenderer::clear_corners(const Quad& pixels) {
     const Point corner = from_is_at_a_side ? Point{from.x, to.y} : Point{to.x, from.y};
     for (const Point point : {from, corner, to}) vertices_.push_back({to_sdl(point), {}, {}});
   }
-  SDL_SetRenderDrawBlendMode(sdl(), SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(sdl(), nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  draw(nullptr, SDL_BLENDMODE_NONE, vertices_, in_order(vertices_.size()));
 }
 
 Quad SdlRenderer::in_pixels(const Quad& place) const {
@@ -218,13 +220,28 @@ Quad SdlRenderer::in_pixels(const Quad& place) const {
 
 void SdlRenderer::draw_quad(const Texture& texture, const Quad& uv, const Quad& pixels, Color tint,
                             SDL_BlendMode blend) {
-  static constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
   ++draw_count_;
+  const SDL_Color colour = to_sdl(tint);
   std::array<SDL_Vertex, 4> corners{};
-  for (std::size_t i = 0; i < corners.size(); ++i)
-    corners[i] = {to_sdl(pixels[i]), to_sdl(tint), to_sdl(uv[i])};
-  SDL_SetTextureBlendMode(texture.sdl(), blend);
-  SDL_RenderGeometry(sdl(), texture.sdl(), corners.data(), 4, triangles, 6);
+  for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = {to_sdl(pixels[i]), colour, to_sdl(uv[i])};
+  draw(texture.sdl(), blend, corners, quad_triangles);
+}
+
+void SdlRenderer::draw(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
+                       std::span<const int> indices) {
+  if (watcher_) watcher_({target_.texture, clip_, texture, blend, vertices, indices});
+  if (texture) SDL_SetTextureBlendMode(texture, blend);
+  else SDL_SetRenderDrawBlendMode(sdl(), blend);
+  SDL_RenderGeometry(sdl(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+std::span<const int> SdlRenderer::in_order(std::size_t count) {
+  if (indices_.size() < count) {
+    indices_.resize(count);
+    std::iota(indices_.begin(), indices_.end(), 0);
+  }
+  return std::span(indices_).first(count);
 }
 
 // One for each depth of masks within masks; as large as anything that is drawn into. It only grows, so that

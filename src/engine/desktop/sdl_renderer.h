@@ -2,7 +2,9 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <set>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +17,16 @@ namespace quorin::engine::desktop {
 
 class SdlRenderer : public Renderer {
  public:
+  // Triangles as they go to SDL, with the state they are drawn in.
+  struct Triangles {
+    SDL_Texture* target;   // The window when null.
+    SDL_Rect clip;         // In the target's pixels.
+    SDL_Texture* texture;  // Plain colour when null.
+    SDL_BlendMode blend;
+    std::span<const SDL_Vertex> vertices;
+    std::span<const int> indices;  // Into `vertices`, three for each triangle.
+  };
+
   explicit SdlRenderer(WindowOptions options) : options_(std::move(options)) {}
 
   // Opened by its first use.
@@ -25,6 +37,8 @@ class SdlRenderer : public Renderer {
   int draw_count() const { return draw_count_; }
   // How many sizes of texture to draw into it has made. The driver keeps something of each for good.
   std::size_t target_sizes() const { return target_sizes_.size(); }
+  // Sees each picture, text and shape that is drawn, for as long as it is set.
+  void watch(std::function<void(const Triangles&)> watcher) { watcher_ = std::move(watcher); }
 
   Size screen_size() const override { return options_.size; }
   std::shared_ptr<Picture> load_picture(const std::string& file) override;
@@ -62,6 +76,10 @@ class SdlRenderer : public Renderer {
   void clear_corners(const Quad& pixels);
   Quad in_pixels(const Quad& place) const;
   void draw_quad(const Texture& texture, const Quad& uv, const Quad& pixels, Color tint, SDL_BlendMode blend);
+  void draw(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
+            std::span<const int> indices);
+  // 0, 1, 2 and on.
+  std::span<const int> in_order(std::size_t count);
   const Texture& layer(std::size_t depth);
   const Texture& note_size(const Texture& target);
 
@@ -76,7 +94,10 @@ class SdlRenderer : public Renderer {
   std::deque<std::optional<Texture>> layers_;
   std::vector<SDL_Vertex> vertices_;
   std::set<std::pair<double, double>> target_sizes_;
+  std::vector<int> indices_;
   Target target_;
+  SDL_Rect clip_{};  // The target's, in its pixels.
+  std::function<void(const Triangles&)> watcher_;
   int draw_count_ = 0;
 };
 
