@@ -76,11 +76,16 @@ Surface SdlRenderer::read_frame(const Drawing& drawing) {
 
 void SdlRenderer::compose(const Drawing& drawing) {
   draw_count_ = 0;
+  // What a frame that failed half-way left is dropped, and SDL may have been told of other targets since.
+  batch_.vertices.clear();
+  batch_.indices.clear();
+  aimed_ = false;
   const Transform fit = window().to_output();
   aim({.to_pixels = fit, .clip = bounding(fit(screen()))});
   SDL_SetRenderDrawColor(sdl(), 0, 0, 0, 255);
   SDL_RenderClear(sdl());
   drawing();
+  flush();
   std::erase_if(text_lines_, [](auto& entry) { return !entry.second.drawn; });
   for (auto& entry : text_lines_) entry.second.drawn = false;
 }
@@ -182,12 +187,23 @@ void SdlRenderer::draw_into(const Target& target, const Drawing& drawing) {
 }
 
 void SdlRenderer::aim(const Target& target) {
+  const SDL_Rect clip = to_sdl(target.clip);
+  const bool elsewhere = !aimed_ || target.texture != target_.texture;
+  if (!elsewhere && SDL_RectEquals(&clip, &clip_)) {
+    target_ = target;
+    return;
+  }
+  flush();
   target_ = target;
-  clip_ = to_sdl(target.clip);
-  SDL_SetRenderTarget(sdl(), target.texture);
-  // The window's rows run the other way from a texture's, but SDL works a clip out anew only when it changes.
-  SDL_RenderSetClipRect(sdl(), nullptr);
-  SDL_RenderSetClipRect(sdl(), &clip_);
+  clip_ = clip;
+  aimed_ = true;
+  if (elsewhere) {
+    SDL_SetRenderTarget(sdl(), target.texture);
+    // The window's rows run the other way from a texture's, but SDL works a clip out anew only when it
+    // changes.
+    SDL_RenderSetClipRect(sdl(), nullptr);
+  }
+  SDL_RenderSetClipRect(sdl(), &clip);
 }
 
 void SdlRenderer::clear_clip_area() {
@@ -230,10 +246,24 @@ void SdlRenderer::draw_quad(const Texture& texture, const Quad& uv, const Quad& 
 void SdlRenderer::draw(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
                        std::span<const int> indices) {
   if (watcher_) watcher_({target_.texture, clip_, texture, blend, vertices, indices});
-  if (texture) SDL_SetTextureBlendMode(texture, blend);
-  else SDL_SetRenderDrawBlendMode(sdl(), blend);
-  SDL_RenderGeometry(sdl(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  if (texture != batch_.texture || blend != batch_.blend) {
+    flush();
+    batch_.texture = texture;
+    batch_.blend = blend;
+  }
+  const int first = static_cast<int>(batch_.vertices.size());
+  batch_.vertices.insert(batch_.vertices.end(), vertices.begin(), vertices.end());
+  for (const int index : indices) batch_.indices.push_back(first + index);
+}
+
+void SdlRenderer::flush() {
+  if (batch_.indices.empty()) return;
+  if (batch_.texture) SDL_SetTextureBlendMode(batch_.texture, batch_.blend);
+  else SDL_SetRenderDrawBlendMode(sdl(), batch_.blend);
+  SDL_RenderGeometry(sdl(), batch_.texture, batch_.vertices.data(), static_cast<int>(batch_.vertices.size()),
+                     batch_.indices.data(), static_cast<int>(batch_.indices.size()));
+  batch_.vertices.clear();
+  batch_.indices.clear();
 }
 
 std::span<const int> SdlRenderer::in_order(std::size_t count) {
@@ -250,11 +280,14 @@ const Texture& SdlRenderer::layer(std::size_t depth) {
   if (layers_.size() <= depth) layers_.resize(depth + 1);
   const Size size{window().output_size().width + 1, window().output_size().height + 1};
   std::optional<Texture>& sheet = layers_[depth];
-  if (!sheet || sheet->size().width < size.width || sheet->size().height < size.height)
+  if (!sheet || sheet->size().width < size.width || sheet->size().height < size.height) {
+    // The batch may hold the one it replaces.
+    flush();
     note_size(sheet.emplace(sdl(),
                             Size{std::max(size.width, sheet ? sheet->size().width : 0),
                                  std::max(size.height, sheet ? sheet->size().height : 0)},
                             usage_.texture_bytes));
+  }
   return *sheet;
 }
 

@@ -67,6 +67,14 @@ class SdlRenderer : public Renderer {
     bool drawn = false;
   };
 
+  // Triangles that wait to go to SDL in one call, for as long as they share a texture and a blend.
+  struct Batch {
+    SDL_Texture* texture = nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+
   SDL_Renderer* sdl() { return window().sdl_renderer(); }
   Rect screen() const { return {0, 0, options_.size.width, options_.size.height}; }
   void compose(const Drawing& drawing);
@@ -78,6 +86,7 @@ class SdlRenderer : public Renderer {
   void draw_quad(const Texture& texture, const Quad& uv, const Quad& pixels, Color tint, SDL_BlendMode blend);
   void draw(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> vertices,
             std::span<const int> indices);
+  void flush();
   // 0, 1, 2 and on.
   std::span<const int> in_order(std::size_t count);
   const Texture& layer(std::size_t depth);
@@ -95,8 +104,10 @@ class SdlRenderer : public Renderer {
   std::vector<SDL_Vertex> vertices_;
   std::set<std::pair<double, double>> target_sizes_;
   std::vector<int> indices_;
+  Batch batch_;
   Target target_;
-  SDL_Rect clip_{};  // The target's, in its pixels.
+  SDL_Rect clip_{};     // The target's, as SDL has it,
+  bool aimed_ = false;  // unless SDL has been told of another target since.
   std::function<void(const Triangles&)> watcher_;
   int draw_count_ = 0;
 };
