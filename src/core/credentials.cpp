@@ -81,7 +81,7 @@ void Credentials::take_over_legacy_file() try {
   print_r(host_, error.what());
 }
 
-void Credentials::write(const std::string& login, const std::string& password, Action then) {
+void Credentials::write(const std::string& login, const std::string& password, const Action& then) {
   ++pending_;
   host_.secrets.write(entry, std::to_string(login.size()) + '\n' + login + password,
                       [this, alive = Lifetime(scope_), login, password, then](Kept kept) {

@@ -45,7 +45,7 @@ class Credentials {
 
  private:
   void take_over_legacy_file();
-  void write(const std::string& login, const std::string& password, Action then = {});
+  void write(const std::string& login, const std::string& password, const Action& then = {});
   void finish();
 
   engine::Host host_;

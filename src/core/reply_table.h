@@ -84,7 +84,7 @@ class ReplyTable {
   // `unread` runs.
   template <class Screen, class Reply>
   void on(const engine::Handle<Screen>& screen, void (Screen::*handler)(const Reply&),
-          engine::Action unread = {}) {
+          const engine::Action& unread = {}) {
     on<Reply>(
         [&screen, handler, unread](const Reply& reply) {
           if (screen) (screen.get()->*handler)(reply);

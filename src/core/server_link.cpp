@@ -119,7 +119,7 @@ void ServerLink::hand_on() {
   }
   const Arrival next = std::move(arrivals_.front());
   arrivals_.pop_front();
-  if (next.error.empty()) {
+  if (next.error.empty() && next.reply) {
     reply_arrived.emit(*next.reply);
   } else {
     sockget_timer_.cancel();

@@ -29,12 +29,12 @@ std::string Outlet::release(std::int64_t now_ms, bool all) {
   reckoned_ms_ = std::max(reckoned_ms_, now_ms);
   std::string out;
   if (keep_alive_) {
-    let_go(out, std::move(*keep_alive_));
+    let_go(out, *keep_alive_);
     keep_alive_.reset();
   }
   const auto take = [&](std::deque<std::string>& line) {
     waiting_bytes_ -= line.front().size();
-    let_go(out, std::move(line.front()));
+    let_go(out, line.front());
     line.pop_front();
   };
   while (!ordinary_.empty() && (all || in_flight_ < most_in_flight)) take(ordinary_);
@@ -42,7 +42,7 @@ std::string Outlet::release(std::int64_t now_ms, bool all) {
   return out;
 }
 
-void Outlet::let_go(std::string& out, std::string frame) {
+void Outlet::let_go(std::string& out, const std::string& frame) {
   out += frame;
   ++in_flight_;
 }

@@ -30,7 +30,7 @@ class Outlet {
   std::size_t waiting_bytes() const { return waiting_bytes_; }
 
  private:
-  void let_go(std::string& out, std::string frame);
+  void let_go(std::string& out, const std::string& frame);
 
   std::optional<std::string> keep_alive_;
   std::deque<std::string> ordinary_;

@@ -79,7 +79,7 @@ bool serve_trade(const Call& call) {
 
 // A line beyond what a person types is refused, in the shape that the client shows.
 bool refuse_flood(const Call& call) {
-  const auto refuse = [&](auto refusal) {
+  const auto refuse = [&](const auto& refusal) {
     if (call.realm.typing.allows(call.connection.player, call.realm.now_ms)) return false;
     call.connection.reply(refusal);
     return true;

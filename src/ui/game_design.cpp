@@ -137,7 +137,7 @@ Handle<engine::ScrollView> GameDesignClass::create_newTableView(const ListRecord
   return {};
 }
 
-void GameDesignClass::create_blue_interface(const std::string& title_txt, Action on_close) {
+void GameDesignClass::create_blue_interface(const std::string& title_txt, const Action& on_close) {
   const core::Metrics& m = kit_.metrics;
   create_group({.y = m.header_bg_height});
   bg_not_toch();
@@ -148,7 +148,7 @@ void GameDesignClass::create_blue_interface(const std::string& title_txt, Action
   background = create_blue_fon({.x = window.centre().x, .y = window.centre().y});
   if (background) background->stretch(window.width, window.height);
 
-  add_close_control(window, std::move(on_close));
+  add_close_control(window, on_close);
   const Rect cross = close_control ? close_control->bounds() : Rect{};
 
   line = create_horizontal_line_type1({.x = W / 2, .y = cross.centre().y + 0.75 * cross.height});
@@ -161,7 +161,7 @@ void GameDesignClass::create_blue_interface(const std::string& title_txt, Action
   }
 }
 
-void GameDesignClass::add_close_control(const Rect& window, Action on_close) try {
+void GameDesignClass::add_close_control(const Rect& window, const Action& on_close) try {
   const double width = 0.08 * H;
   close_button = create_close_button_cross();
   if (close_button) {

@@ -75,7 +75,7 @@ class GameDesignClass : public View {
 
   // Fills the handles below, and gives the back key and the cross `on_close`. Each part is built on its own,
   // so that whatever fails, the window can still be closed.
-  void create_blue_interface(const std::string& title_txt, Action on_close);
+  void create_blue_interface(const std::string& title_txt, const Action& on_close);
 
   Handle<Group> unit;  // In the blue window it begins just below the top bar.
   Handle<Image> background;
@@ -89,7 +89,7 @@ class GameDesignClass : public View {
   template <class Make>
   auto build(const char* method, const Placement& at, Anchor anchor, Make make);
   Rect below_line() const;
-  void add_close_control(const Rect& window, Action on_close);
+  void add_close_control(const Rect& window, const Action& on_close);
 
   Handle<Group> last_group_;
 };

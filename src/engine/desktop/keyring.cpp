@@ -132,7 +132,8 @@ struct Keyring::Worker {
                                  name.c_str(), nullptr);
     });
     folder.remove(marker_of(name));
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
+    // A log-out has nobody to tell on this thread; the next write replaces what is left.
   }
 
   const Folder folder;

@@ -94,7 +94,8 @@ std::shared_ptr<Picture> SdlRenderer::capture(const Drawing& drawing) {
   const double scale = window().to_output().a;
   const Rect pixels{0, 0, std::ceil(screen().width * scale), std::ceil(screen().height * scale)};
   auto still = std::make_shared<SdlPicture>(sdl(), screen_size(), pixels.size(), usage_);
-  const Texture& texture = note_size(*still->texture(sdl(), 1));
+  const Texture& texture = *still->texture(sdl(), 1);
+  note_size(texture);
   // Beyond the picture too, which its edge's filtering reaches into.
   draw_into({texture.sdl(), {}, {0, 0, texture.size().width, texture.size().height}},
             [&] { clear_clip_area(); });
@@ -291,9 +292,8 @@ const Texture& SdlRenderer::layer(std::size_t depth) {
   return *sheet;
 }
 
-const Texture& SdlRenderer::note_size(const Texture& target) {
+void SdlRenderer::note_size(const Texture& target) {
   target_sizes_.emplace(target.size().width, target.size().height);
-  return target;
 }
 
 }  // namespace quorin::engine::desktop

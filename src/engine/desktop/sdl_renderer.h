@@ -90,7 +90,7 @@ class SdlRenderer : public Renderer {
   // 0, 1, 2 and on.
   std::span<const int> in_order(std::size_t count);
   const Texture& layer(std::size_t depth);
-  const Texture& note_size(const Texture& target);
+  void note_size(const Texture& target);
 
   WindowOptions options_;
   Usage usage_;

@@ -112,8 +112,9 @@ Replies Trade::answer(Account& account, const request::BuyCard& request) {
   // The only refusal of a purchase that the client shows, and after which the shop's tour goes on.
   if (holdings_.is_full(account.id)) return say(reply::NoMoney{.silver = account.silver});
   if (!pay(account, kind.price)) return say(too_dear(account, kind.price));
-  const int real_id = holdings_.add_card(account.id, kind.id, 1).value();
-  return say(reply::BuyCard{.refresh_money = purse(account), .card = owned_record(account.id, real_id)});
+  const auto real_id = holdings_.add_card(account.id, kind.id, 1);
+  if (!real_id) throw Error("the collection is full");
+  return say(reply::BuyCard{.refresh_money = purse(account), .card = owned_record(account.id, *real_id)});
 }
 
 Replies Trade::answer(Account& account, const request::BuyMagic& request) {
