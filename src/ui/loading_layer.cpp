@@ -5,14 +5,17 @@
 
 namespace quorin::ui {
 
+// Over the screen, but under the popups that are open: their answers are the way on.
 void LoadingLayer::loading() {
   if (loading_group_) {
     loading_group_->to_front();
+    kit_.popups.to_front();
     return;
   }
   constexpr int frames = 12;
   const Rect& screen = kit_.metrics.screen;
   loading_group_ = kit_.scene().add_group();
+  kit_.popups.to_front();
   loading_group_->add_rect(screen, Color::black)->set_alpha(0.2).swallow_touches();
 
   const engine::ImageSheet sheet(kit_.runtime.stage, "image_download/loader_85.png", {85, 85}, frames);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "ui/view.h"
 
@@ -13,6 +14,7 @@ constexpr Color stand_in_color{24, 47, 69};
 
 std::vector<Answer> answers_of(const Popup& popup) {
   std::vector<Answer> answers;
+  answers.reserve(popup.buttons.size());
   for (const auto& button : popup.buttons) answers.push_back(button.file);
   return answers;
 }
@@ -66,6 +68,20 @@ void Popups::close(const Handle<Group>& popup) {
 std::size_t Popups::open() const {
   return static_cast<std::size_t>(
       std::ranges::count_if(shown_, [](const Shown& shown) { return static_cast<bool>(shown.layer); }));
+}
+
+Popups::Popups(Kit& kit) : kit_(kit) {
+  kit_.runtime.settled.connect(scope_, [this] { keep_in_front(); });
+}
+
+// A screen that a timer or a reply brings on while a popup is open comes up under it: the popup is still the
+// only way on.
+void Popups::keep_in_front() const {
+  const auto last = std::ranges::find_if(shown_ | std::views::reverse,
+                                         [](const Shown& shown) { return static_cast<bool>(shown.layer); });
+  if (last == std::ranges::end(shown_ | std::views::reverse)) return;
+  const Group& scene = kit_.scene();
+  if (&scene.child(scene.size() - 1) != last->layer.get()) to_front();
 }
 
 void Popups::to_front() const {

@@ -32,7 +32,7 @@ struct Popup {
 
 class Popups {
  public:
-  explicit Popups(Kit& kit) : kit_(kit) {}
+  explicit Popups(Kit& kit);
 
   // Opens it above everything. An action that uses a screen must make sure that the screen is still there.
   // A notice without actions that is already open is not opened again: that one is returned.
@@ -59,6 +59,7 @@ class Popups {
     std::vector<Answer> answers;
   };
 
+  void keep_in_front() const;
   Handle<Group> already_open(const Popup& popup) const;
   void add_texts(Group& box, Size size, const Popup& popup) const;
   void add_buttons(const Handle<Group>& layer, Group& box, Size size, const Popup& popup);
@@ -66,6 +67,7 @@ class Popups {
 
   Kit& kit_;
   std::vector<Shown> shown_;
+  Scope scope_;
 };
 
 }  // namespace quorin::ui

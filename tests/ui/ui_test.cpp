@@ -103,6 +103,20 @@ TEST_F(Ui, OneHideFreesTheScreenHoweverOftenItWasVeiled) {
   EXPECT_TRUE(tapped);
 }
 
+// Whatever veils the screen afterwards, an open popup can still be answered.
+TEST_F(Ui, ALoadingLayerNeverCoversAnOpenPopup) {
+  for (const int veils_before : {0, 1}) {
+    SCOPED_TRACE(veils_before);
+    bool answered = false;
+    for (int veil = 0; veil < veils_before; ++veil) kit.loading_layer.loading();
+    kit.popups.notice("error", "server_error", [&] { answered = true; });
+    kit.loading_layer.loading();
+    phone.answer();
+    EXPECT_TRUE(answered);
+    kit.loading_layer.hide_loading();
+  }
+}
+
 TEST(PopupWithoutItsPictures, StillOffersItsButtonsAndFreesTheBackKey) {
   const AssetsWithout resources({"image_download/popup/bg_pop_up.png", "image_download/popup/en/5.png"});
   World world;
