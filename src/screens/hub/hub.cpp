@@ -27,7 +27,10 @@ void Hub::remove_top_info_bar() {
   header_main_group_.remove();
 }
 
-void Hub::headerToFront() try { header_main_group_->to_front(); } catch (...) {
+// A battle removes the bar, and a screen opened then has nothing to raise.
+void Hub::headerToFront() try {
+  if (header_main_group_) header_main_group_->to_front();
+} catch (...) {
   errors_.report("headerToFront");
 }
 
