@@ -58,6 +58,9 @@ class Player {
     run(4500);
     client.session().entry.press_play();
     run(3000);
+    // Without a keyring the game says, once, that the login is kept in the weaker form.
+    ui::Popups& popups = client.session().kit.popups;
+    popups.close(popups.pop_up_box);
   }
 
   void run(Millis time) {
