@@ -68,7 +68,6 @@ void Battles::set_oponent(const protocol::reply::SetOponent& start) {
   if (!waiting_) return;
   if (start.battle_id) USER_.in_battle_id = start.battle_id;
   battle_ = kit_.scene().add<Battle>(game_, start, [this] { end_without_result(); });
-  raise_popup();
   hide_tips();
   battle_->start_music();
   screens_.entry->remove_bg();
@@ -86,7 +85,6 @@ void Battles::win_calculation(const protocol::reply::WinCalculation& result) {
   hide_battle();
   screens_.entry->create_bg();
   kit_.scene().add<ResultPage>(game_, result, seconds_fought);
-  raise_popup();
   kit_.back_key.android_key_flag = true;
 }
 
@@ -101,7 +99,6 @@ void Battles::end_without_result() try {
   screens_.hub->show_top_info_bar();
   kit_.back_key.android_key_flag = false;
   screens_.hub->show_profile();
-  raise_popup();
   kit_.popups.notice("error", "server_error");
 } catch (...) {
   errors_.report("win_calculation");
@@ -132,10 +129,6 @@ void Battles::make_battle_requset(BattleType battle_type, int company_level) try
 }
 
 // The questions that are open must not be buried under a screen that the server has brought on.
-void Battles::raise_popup() const {
-  kit_.popups.to_front();
-}
-
 // The wait is over, and so is the menu's music, which the fight's is not always there to replace.
 void Battles::hide_tips() {
   if (!std::exchange(waiting_, false)) return;

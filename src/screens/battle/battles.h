@@ -30,7 +30,6 @@ class Battles : public ui::BattleScreens, ui::Feature {
   void make_battle_stage(protocol::BattleType battle_type);
   void show_tips(protocol::BattleType battle_type);
   void make_battle_requset(protocol::BattleType battle_type, int company_level);
-  void raise_popup() const;
   void hide_tips();
   void hide_battle();
 
