@@ -218,16 +218,21 @@ TEST_F(Panels, AFriendIsFoundAddedAndRemoved) {
   EXPECT_TRUE(ann.sees("User search"));
 }
 
+// Logged in on a wire that the test plays, with the list of conversations still to come.
+void log_in_before_the_conversations(Phone& phone) {
+  phone.wire.scripted = true;
+  phone.wait_for_start_screen();
+  phone.tap("play.png");
+  reply::AuthUser login;
+  login.result = true;
+  phone.feed(login);
+}
+
 TEST(Hub, StaysCoveredUntilTheListOfConversationsIsAnswered) {
   for (const bool readable : {true, false}) {
     World world;
     Phone phone(world);
-    phone.wire.scripted = true;
-    phone.wait_for_start_screen();
-    phone.tap("play.png");
-    reply::AuthUser login;
-    login.result = true;
-    phone.feed(login);
+    log_in_before_the_conversations(phone);
 
     phone.tap("main/shop.png");
     EXPECT_FALSE(phone.session().shop.SHOP_ON() || phone.runtime().activity_indicator());
@@ -248,12 +253,7 @@ TEST(Hub, StaysCoveredUntilTheListOfConversationsIsAnswered) {
 TEST(Hub, IsCoveredNoLongerThanALoginWaitsWhenTheListNeverComes) {
   World world;
   Phone phone(world);
-  phone.wire.scripted = true;
-  phone.wait_for_start_screen();
-  phone.tap("play.png");
-  reply::AuthUser login;
-  login.result = true;
-  phone.feed(login);
+  log_in_before_the_conversations(phone);
 
   const auto shop_opens = [&] {
     phone.tap("main/shop.png");
