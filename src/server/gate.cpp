@@ -64,10 +64,14 @@ LoginReply welcome(Realm& realm, Connection& connection, int player) {
 }
 
 // The last attempt is still answered: the client waits for that, and then connects again.
-void answer(Connection& connection, bool registering, LoginReply login) {
-  if (registering) connection.reply(reply::RegistrationResponse{std::move(login)});
-  else connection.reply(reply::AuthUser{std::move(login)});
+void answer_attempt(Connection& connection, auto reply) {
+  connection.reply(std::move(reply));
   if (connection.attempts >= most_attempts) connection.hang_up();
+}
+
+void answer(Connection& connection, bool registering, LoginReply login) {
+  if (registering) answer_attempt(connection, reply::RegistrationResponse{std::move(login)});
+  else answer_attempt(connection, reply::AuthUser{std::move(login)});
 }
 
 // Hashes away from the loop, and then finishes on the loop for the connection, while it is still open.
@@ -84,7 +88,8 @@ void hash_then(Realm& realm, Connection& connection, std::function<std::string()
                            try {
                              then(*connection, *hashed);
                            } catch (const std::exception& error) {
-                             realm.options.log(std::string("Refused a login: ") + error.what());
+                             realm.options.log(std::string("Refused a request with a password: ") +
+                                               error.what());
                              connection->reply(reply::ServerError{});
                            }
                          }});
@@ -199,6 +204,19 @@ void convert_guest(Realm& realm, Connection& connection, const protocol::Account
         transaction.commit();
         connection.reply(
             reply::CreateAccountResponse{true, for_wire(name), echo_of(data.login), echo_of(data.pwd)});
+      });
+}
+
+void change_password(Realm& realm, Connection& connection,
+                     const protocol::request::ChangePasswordRequest& request) {
+  ++connection.attempts;
+  if (!connection.recovery.may_change(request, realm.now_ms))
+    return answer_attempt(connection, reply::ChangePasswordResponse{});
+  const Hashing hashing = realm.accounts.hashing();
+  hash_then(
+      realm, connection, [password = request.pwd, hashing] { return hash_password(password, hashing); },
+      [&realm, request](Connection& connection, const std::string& hash) {
+        answer_attempt(connection, connection.recovery.change(request, hash, realm.now_ms));
       });
 }
 

@@ -1,4 +1,4 @@
-// The way in: logins, registrations, guests and their conversion.
+// The way in: logins, registrations, guests and their conversion, and new passwords after a recovery.
 //
 // Passwords are hashed and checked by the workers, so a crowd at the door holds up nobody inside; and failed
 // logins are counted by address and by account, so it holds up at the door only itself.
@@ -8,6 +8,7 @@
 #include <map>
 
 #include "protocol/login.h"
+#include "protocol/recovery.h"
 
 namespace quorin::server {
 
@@ -41,5 +42,9 @@ void admit(Realm& realm, Connection& connection, const protocol::Message& messag
 
 // Answers with `create_account_response` once the password is hashed.
 void convert_guest(Realm& realm, Connection& connection, const protocol::AccountData& data);
+
+// The last step of a recovery, answered once the new password is hashed. It counts as an attempt.
+void change_password(Realm& realm, Connection& connection,
+                     const protocol::request::ChangePasswordRequest& request);
 
 }  // namespace quorin::server

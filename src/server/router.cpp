@@ -53,7 +53,9 @@ bool serve_anyone(const Call& call) {
   }) || call.on<request::FogotRequest>([&](const auto& first_step) {
     if (first_step.ver == client_version) recover(first_step);
     else call.connection.reply(protocol::reply::FogotResponse{.error = "version"});
-  }) || call.on<request::FogotCodeRequest, request::ChangePasswordRequest>(recover);
+  }) || call.on<request::FogotCodeRequest>(recover) ||
+         call.on<request::ChangePasswordRequest>(
+             [&](const auto& last_step) { change_password(call.realm, call.connection, last_step); });
 }
 
 bool serve_account(const Call& call) {

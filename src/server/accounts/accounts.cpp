@@ -117,13 +117,11 @@ bool Accounts::make_full(int id, const Credentials& credentials, const std::stri
       "AND lower(?2) NOT GLOB 'guest[0-9]*[0-9]' AND lower(?2) NOT GLOB 'guest[0-9]' "
       "AND (?3 = name OR lower(?3) NOT GLOB 'guest[0-9]*') AND lower(?3) != 'support'",
       id, credentials.login, name);
-  return changed == 1 &&
-         db_.run("UPDATE accounts SET password_hash = ? WHERE id = ?", password_hash, id) == 1;
+  return changed == 1 && set_password_hash(id, password_hash);
 }
 
-bool Accounts::set_password(int id, const std::string& password) {
-  return fit(password) && db_.run("UPDATE accounts SET password_hash = ? WHERE id = ?",
-                                  hash_password(password, hashing_), id) == 1;
+bool Accounts::set_password_hash(int id, const std::string& password_hash) {
+  return db_.run("UPDATE accounts SET password_hash = ? WHERE id = ?", password_hash, id) == 1;
 }
 
 void Accounts::save(const Account& a) {

@@ -62,8 +62,8 @@ class Accounts {
   // taken.
   bool make_full(int id, const Credentials& credentials, const std::string& name,
                  const std::string& password_hash);
-  // False when the password is unfit.
-  bool set_password(int id, const std::string& password);
+  // False when there is no such account.
+  bool set_password_hash(int id, const std::string& password_hash);
 
   // Its progress and purse.
   void save(const Account& account);

@@ -59,11 +59,16 @@ reply::FogotCodeResponse Recovery::answer(const request::FogotCodeRequest& reque
   return {};
 }
 
-reply::ChangePasswordResponse Recovery::answer(const request::ChangePasswordRequest& request,
-                                               std::int64_t now_ms) {
+bool Recovery::may_change(const request::ChangePasswordRequest& request, std::int64_t now_ms) {
   const Attempt* attempt = attempt_for(request.user_id, now_ms);
-  if (!attempt || !attempt->proven || request.pwd != request.pwd2) return {};
-  if (!accounts_.set_password(attempt->user_id, request.pwd)) return {};
+  return attempt && attempt->proven && request.pwd == request.pwd2 && Accounts::fit(request.pwd);
+}
+
+// The attempt is looked at again: another change on this connection may have been made while this one was
+// being hashed.
+reply::ChangePasswordResponse Recovery::change(const request::ChangePasswordRequest& request,
+                                               const std::string& password_hash, std::int64_t now_ms) {
+  if (!may_change(request, now_ms) || !accounts_.set_password_hash(request.user_id, password_hash)) return {};
   attempt_.reset();
   return {true, echo_of(request.pwd)};
 }

@@ -38,8 +38,10 @@ class Recovery {
   protocol::reply::FogotResponse answer(const protocol::request::FogotRequest& request, std::int64_t now_ms);
   protocol::reply::FogotCodeResponse answer(const protocol::request::FogotCodeRequest& request,
                                             std::int64_t now_ms);
-  protocol::reply::ChangePasswordResponse answer(const protocol::request::ChangePasswordRequest& request,
-                                                 std::int64_t now_ms);
+  // Whether the new password may be hashed, to be set by `change` once it has been.
+  bool may_change(const protocol::request::ChangePasswordRequest& request, std::int64_t now_ms);
+  protocol::reply::ChangePasswordResponse change(const protocol::request::ChangePasswordRequest& request,
+                                                 const std::string& password_hash, std::int64_t now_ms);
 
   // Whether a code sent for this connection is still good.
   bool under_way(std::int64_t now_ms) const { return attempt_ && now_ms < attempt_->expires_ms; }

@@ -9,6 +9,7 @@
 #include "protocol/frame.h"
 #include "protocol/login.h"
 #include "protocol/private_messages.h"
+#include "protocol/recovery.h"
 #include "server/realm.h"
 
 namespace quorin::test {
@@ -222,6 +223,50 @@ TEST(Crowd, FourHundredWrongLoginsLeaveTheDoorOpenAndTheBattleAlone) {
   owner.log_in("victim@example.org", "secret");
   world.run(1000);
   EXPECT_TRUE(admitted(owner.read()));
+}
+
+// The last step of a recovery hashes its new password, as a login does: on the workers, in its own lane.
+TEST(Crowd, NewPasswordsOfARecoveringCrowdWaitForTheWorkersAndHoldUpNobody) {
+  World world(1, 100);
+  Raw(world, "10.0.0.7").register_as("cy@example.org", "right");
+  std::vector<std::unique_ptr<Raw>> crowd;
+  for (int n = 0; n < 10; ++n) Raw(world, "10.0.0.66").register_as(fmt::format("p{}@example.org", n), "old");
+  world.run(2000);
+  std::vector<int> ids;
+  for (int n = 0; n < 10; ++n) {
+    Raw& raw = *crowd.emplace_back(std::make_unique<Raw>(world, "10.0.0.66"));
+    raw.send(request::FogotRequest{.login = fmt::format("p{}@example.org", n), .ver = "1.2.5"});
+    const int id = raw.read().at(0).as<reply::FogotResponse>().user_id;
+    raw.send(request::FogotCodeRequest{id, world.mailed_code(id)});
+    ASSERT_TRUE(raw.read().at(0).as<reply::FogotCodeResponse>().result);
+    ids.push_back(id);
+  }
+
+  for (std::size_t n = 0; n < crowd.size(); ++n)
+    crowd[n]->send(request::ChangePasswordRequest{ids[n], "new", "new"});
+  Raw newcomer(world, "10.0.0.7");
+  newcomer.log_in("cy@example.org", "right");
+  const Millis asked = world.clock.steady();
+  std::optional<Millis> admitted_after;
+  std::vector<Millis> changed_after;
+  run_watching(world, 3000, {}, [&] {
+    if (!admitted_after && admitted(newcomer.read())) admitted_after = world.clock.steady() - asked;
+    for (const auto& raw : crowd) {
+      for (const Message& message : raw->read()) {
+        EXPECT_TRUE(message.as<reply::ChangePasswordResponse>().result);
+        changed_after.push_back(world.clock.steady() - asked);
+      }
+    }
+  });
+
+  ASSERT_TRUE(admitted_after);
+  EXPECT_LT(*admitted_after, 300) << "the newcomer is next to the workers";
+  ASSERT_EQ(changed_after.size(), crowd.size());
+  EXPECT_GE(changed_after.back(), 500) << "ten hashes of 100 ms on two workers";
+  Raw later(world, "10.0.0.66");
+  later.log_in("p9@example.org", "new");
+  world.run(500);
+  EXPECT_TRUE(admitted(later.read()));
 }
 
 TEST(Crowd, ALoginThatWaitsForTheWorkersIsNotTakenForAnIdleConnection) {
