@@ -26,6 +26,11 @@ void TourOverlay::light(const Rect& area) {
   combined_->set_mask("images/game/tutorial/circlemask.png", {corner.x, corner.y, size.width, size.height});
 }
 
+std::optional<Rect> TourOverlay::spotlight() const {
+  if (!combined_ || !bg_->showing()) return std::nullopt;
+  return bounding(combined_->screen_transform()(combined_->mask_area()));
+}
+
 void TourOverlay::darken() {
   combined_.remove();
   bg_->show();

@@ -1,6 +1,8 @@
 // What a tour lays over the screen that it explains: a dark layer with a spotlight, and an arrow.
 #pragma once
 
+#include <optional>
+
 #include "ui/tour_arrow.h"
 #include "ui/view.h"
 
@@ -20,6 +22,8 @@ class TourOverlay : public View {
   void uncover();
 
   TourArrow& arrow() const { return *arrow_; }
+  // On the screen, the box round the ellipse that shows through the darkness; none while nothing does.
+  std::optional<Rect> spotlight() const;
 
   // Both open an undimmed popup with texts of the section "tutorial". Its action is dropped when the overlay
   // is gone by then, so it may use whatever lives as long.

@@ -26,6 +26,16 @@ void collect_showing(Node& node, const Rect& screen, std::vector<Handle<Node>>& 
   }
 }
 
+Node* first_in(Node& node, const std::function<bool(const Node&)>& which) {
+  if (which(node)) return &node;
+  const auto* group = dynamic_cast<const Group*>(&node);
+  if (!group) return nullptr;
+  for (const auto& child : group->children()) {
+    if (Node* found = first_in(*child, which)) return found;
+  }
+  return nullptr;
+}
+
 bool is_named(const Node& node, std::string_view what) {
   if (const auto* text = dynamic_cast<const Text*>(&node)) return text->text() == what;
   const auto* image = dynamic_cast<const Image*>(&node);
@@ -40,6 +50,11 @@ std::string button_picture(const Phone& phone, ui::Answer button) {
 
 std::string Display::name() const {
   return fmt::format("{}x{}_{}", width, height, language);
+}
+
+std::vector<double> edges(const std::optional<Rect>& rect) {
+  if (!rect) return {};
+  return {rect->left(), rect->top(), rect->width, rect->height};
 }
 
 std::vector<Display> every_display() {
@@ -136,6 +151,12 @@ Handle<Node> Phone::find(std::string_view what) const {
   const auto found = find_all(what);
   if (found.empty()) throw std::runtime_error(fmt::format("\"{}\" is not on the screen", what));
   return found.front();
+}
+
+Node& Phone::find_first(const std::function<bool(const Node&)>& which) const {
+  Node* found = first_in(runtime_->stage.root(), which);
+  if (!found) throw std::runtime_error("no such object in the scene");
+  return *found;
 }
 
 bool Phone::in_front(std::string_view what, std::string_view of) const {

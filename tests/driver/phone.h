@@ -4,6 +4,8 @@
 // A step that cannot be taken throws, which fails the test; so does any error report that was not expected.
 #pragma once
 
+#include <optional>
+
 #include "core/config.h"
 #include "driver/wire.h"
 #include "driver/world.h"
@@ -32,6 +34,9 @@ struct Display {
 std::vector<Display> every_display();
 void PrintTo(const Display& display, std::ostream* out);
 
+// Its left, top, width and height, to be compared with `Pointwise(DoubleNear(...))`; none for no rectangle.
+std::vector<double> edges(const std::optional<Rect>& rect);
+
 class Phone {
  public:
   // Switched on, and showing the logo. `settings` are as for --set. `resources` replaces the game's pictures
@@ -57,6 +62,12 @@ class Phone {
   std::vector<Handle<Node>> find_all(std::string_view what) const;
   Handle<Node> find(std::string_view what) const;
   bool sees(std::string_view what) const { return !find_all(what).empty(); }
+  // The first object of that class in the scene, shown or not. Throws when there is none.
+  template <class Kind>
+  Kind& find_kind() const {
+    return dynamic_cast<Kind&>(find_first([](const Node& node) { return dynamic_cast<const Kind*>(&node); }));
+  }
+  Node& find_first(const std::function<bool(const Node&)>& which) const;
   // Whether the first of these is drawn over the second. Throws when either is not on the screen.
   bool in_front(std::string_view what, std::string_view of) const;
   // Whether any text that shows contains `part`.

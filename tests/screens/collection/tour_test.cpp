@@ -1,9 +1,13 @@
+#include "screens/collection/magic_tab.h"
 #include "screens/collection/tour_steps.h"
+#include "ui/tour_overlay.h"
 
 namespace quorin::test {
 namespace {
 
+using testing::DoubleNear;
 using testing::IsEmpty;
+using testing::Pointwise;
 using testing::SizeIs;
 
 class WholeEditorTour : public EditorTour, public testing::WithParamInterface<Display> {
@@ -28,6 +32,38 @@ TEST_P(WholeEditorTour, EndsWithAnUpgradeAChangedDeckAndAWorkingEditor) {
   EXPECT_FALSE(phone.sees("tutorial/arrow.png"));
   answer(Answer::yes);
   EXPECT_EQ(on_server().cards_array.count_in_deck, 7);
+}
+
+// Twice the size of a tab, or a band across the screen round a row of magic.
+TEST_P(WholeEditorTour, LightsEachControlAsItsStepSays) {
+  const auto around = [&](std::string_view picture) -> std::optional<Rect> {
+    const Rect tab = phone.find(picture)->screen_bounds();
+    return Rect::around(tab.centre(), {2 * tab.width, 2 * tab.height});
+  };
+  const auto band = [&](const Node& row, double heights) -> std::optional<Rect> {
+    const Rect picture = row.screen_bounds();
+    const double W = phone.display.width;
+    return Rect::around({W / 2, picture.centre().y}, {W, heights * picture.height});
+  };
+  const std::vector<std::function<std::optional<Rect>()>> lit{
+      [] { return std::nullopt; },
+      [&] { return around("all_cards_active.png"); },
+      [&] { return around("my_deck_not_active.png"); },
+      [&] { return around("decks_not_active.png"); },
+      [&] { return around("magic_tab_not_active.png"); },
+      [] { return std::nullopt; },
+      [&] { return band(*editor().magic->editor_magic().at(0)->image, 2); },
+      [&] { return band(editor().magic->place(1), 1); },
+      [] { return std::nullopt; },
+  };
+  begin();
+  for (std::size_t step = 0; step < lit.size(); ++step) {
+    SCOPED_TRACE(step);
+    world.run(100);
+    EXPECT_THAT(edges(phone.find_kind<ui::TourOverlay>().spotlight()),
+                Pointwise(DoubleNear(1e-6), edges(lit[step]())));
+    tabs_and_card[step]();
+  }
 }
 
 TEST_F(EditorTour, OnlyTheControlItPointsAtAnswers) {

@@ -1,10 +1,13 @@
 #include "screens/shop/tour_steps.h"
 #include "server/realm.h"
+#include "ui/tour_overlay.h"
 
 namespace quorin::test {
 namespace {
 
 using namespace shop_tour;
+using testing::DoubleNear;
+using testing::Pointwise;
 
 void expect_hand_over(Shopper& phone) {
   popup("do_you_want_start").act(phone);
@@ -30,6 +33,45 @@ TEST_P(ShopTourOn, EndsWithAPurchaseAndLeadsIntoTheEditor) {
   popup("you_have_comleted_tutorial").act(phone);
   EXPECT_EQ(phone.user().editor.cards_array.cards.at(0).card_repeat, 1);
   expect_hand_over(phone);
+}
+
+// A circle half as wide again as the cards tab, or along the sub-tabs as the busters sub-tab.
+TEST_P(ShopTourOn, LightsEachTabWithACircleAsWideAsItsStepSays) {
+  World world;
+  Shopper phone(world, GetParam());
+  const auto circle = [&](std::string_view on, std::string_view as_wide_as) -> std::optional<Rect> {
+    const double diameter = 1.5 * phone.find(as_wide_as)->screen_bounds().width;
+    return Rect::around(phone.find(on)->screen_bounds().centre(), {diameter, diameter});
+  };
+  const double H = phone.display.height;
+  const std::map<std::string, std::function<std::optional<Rect>()>> lit{
+      {"here_you_can_buy_cards_and_magic",
+       [&] {
+         return Rect::around(phone.runtime().stage.area().centre(), {0.465 * H, 0.465 * H});
+       }},
+      {"it_contains_cards_to_buy", [&] { return circle("cards_tab_active.png", "cards_tab_active.png"); }},
+      {"in_the_store_text", [] { return std::nullopt; }},
+      {"in_this_tab_you_can_buy", [&] { return circle("buster_not_active.png", "buster_not_active.png"); }},
+      {"in_this_tab_you_can_see_card_deck",
+       [&] { return circle("decks_not_active.png", "buster_not_active.png"); }},
+      {"it_contains_all_magic_cards",
+       [&] { return circle("magic_tab_not_active.png", "cards_tab_active.png"); }},
+      {"here_you_can_buy_gold", [&] { return circle("money_tab_not_active.png", "cards_tab_active.png"); }},
+      {"now_tap_on_first_card_on_first_page_see_card_info", [] { return std::nullopt; }},
+  };
+  phone.log_in_as_newcomer();
+  begin_tour(phone);
+  std::size_t checked = 0;
+  for (const Step& step : steps_to_the_purchase) {
+    if (const auto expected = lit.find(step.name); expected != lit.end()) {
+      SCOPED_TRACE(step.name);
+      EXPECT_THAT(edges(phone.find_kind<ui::TourOverlay>().spotlight()),
+                  Pointwise(DoubleNear(1e-6), edges(expected->second())));
+      ++checked;
+    }
+    step.act(phone);
+  }
+  EXPECT_EQ(checked, lit.size());
 }
 
 class ShopTour : public testing::Test {
