@@ -136,8 +136,34 @@ void TestStore::init(Kind, Listener new_listener) {
 
 TemporaryFolder::TemporaryFolder() : Folder(make_temporary_folder()) {}
 
-AssetsWithout::AssetsWithout(const std::vector<std::string>& missing) {
-  mirror(desktop::resource_folder(), root(), missing);
+AssetsWithout::AssetsWithout(const std::vector<std::string>& missing,
+                             const std::map<std::string, std::string>& added) {
+  std::vector<std::string> own = missing;
+  for (const auto& [path, content] : added) own.push_back(path);
+  mirror(desktop::resource_folder(), root(), own);
+  for (const auto& [path, content] : added) {
+    make_folder(fs::path(path).parent_path().string());
+    write(path, content);
+  }
+}
+
+std::string paint(int width, int height, const std::function<engine::Color(engine::Point)>& color_at) {
+  const desktop::Surface surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+  auto* pixel = static_cast<engine::Color*>(surface->pixels);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) *pixel++ = color_at({x + 0.5, y + 0.5});
+  }
+  // A PNG file is never much larger than its pixels.
+  std::string file(2 * static_cast<std::size_t>(surface->pitch) * height + 4096, '\0');
+  SDL_RWops* const out = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+  const bool saved = IMG_SavePNG_RW(surface.get(), out, 0) == 0;
+  const Sint64 length = SDL_RWtell(out);
+  SDL_RWclose(out);
+  if (!saved || length <= 0)
+    throw std::runtime_error(std::string("cannot paint a picture: ") + SDL_GetError());
+  file.resize(static_cast<std::size_t>(length));
+  return file;
 }
 
 TemporaryFolder::~TemporaryFolder() {

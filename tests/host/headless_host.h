@@ -2,6 +2,7 @@
 // control.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -154,11 +155,18 @@ class TemporaryFolder : public engine::Folder {
   ~TemporaryFolder();
 };
 
-// The game's own pictures and sounds, but for those named, as though they had been lost.
+// The game's own pictures and sounds, but for those named, as though they had been lost, and with files of
+// its own, by path, in place of the game's or beside them. The game's are linked in, and the folders down to
+// each path named are the copy's own, so that nothing written into it reaches the game's folder, which other
+// tests read meanwhile.
 class AssetsWithout : public TemporaryFolder {
  public:
-  explicit AssetsWithout(const std::vector<std::string>& missing);
+  explicit AssetsWithout(const std::vector<std::string>& missing,
+                         const std::map<std::string, std::string>& added = {});
 };
+
+// A PNG file of that size, each pixel of the colour at its centre.
+std::string paint(int width, int height, const std::function<engine::Color(engine::Point)>& color_at);
 
 // A frame as the real renderer drew it.
 struct Frame {

@@ -1,6 +1,6 @@
-#include <filesystem>
 #include <ranges>
 
+#include "engine/desktop/folders.h"
 #include "screens/shop/shopper.h"
 
 namespace quorin::test {
@@ -94,27 +94,27 @@ TEST_F(Shopping, ListsKeepTheirPageWhileADeckIsLookedAt) {
   EXPECT_TRUE(phone.on_screen("evil_eye.png") && !phone.on_screen("swordsman.png"));
 }
 
-// The game's own art holds no card of deck 0, so the test lends a swordsman of deck 1 to it while it runs.
-class PicturesOfNoDeck {
+// The game's own art holds no card of deck 0, so a copy of it lends a swordsman of deck 1 to that deck.
+class PicturesOfNoDeck : public AssetsWithout {
  public:
-  explicit PicturesOfNoDeck(const engine::Folder& art) : art_(art) {
-    for (const auto& [folder, file] : lent) {
-      art.make_folder(folder + "/0" + file.substr(0, file.rfind('/')));
-      art.write(folder + "/0" + file, art.read(folder + "/1" + file).value());
-    }
-  }
-  ~PicturesOfNoDeck() {
-    for (const auto& [folder, file] : lent) std::filesystem::remove_all(art_.locate(folder + "/0"));
-  }
+  PicturesOfNoDeck() : AssetsWithout({}, lent()) {}
 
  private:
-  inline static const std::pair<std::string, std::string> lent[] = {
-      {"images/game/editor/cards", "/swordsman.png"}, {"images/game/editor/levels_images", "/1/1.png"}};
-  const engine::Folder& art_;
+  static std::map<std::string, std::string> lent() {
+    const engine::Folder game(engine::desktop::resource_folder());
+    std::map<std::string, std::string> pictures;
+    const std::pair<std::string, std::string> swordsman[] = {
+        {"images/game/editor/cards/", "/swordsman.png"}, {"images/game/editor/levels_images/", "/1/1.png"}};
+    for (const auto& [folder, file] : swordsman)
+      pictures[folder + "0" + file] = game.read(folder + "1" + file).value();
+    return pictures;
+  }
 };
 
-TEST_F(Shopping, ACardOfNoDeckStandsBeforeTheBustersButNotOverTheDecks) {
-  const PicturesOfNoDeck pictures(phone.host.files.resources);
+TEST(ShopWithACardOfNoDeck, ShowsItBeforeTheBustersButNotOverTheDecks) {
+  const PicturesOfNoDeck pictures;
+  World world;
+  Shopper phone(world, {}, {}, pictures.root());
   phone.log_in();
   phone.user().shop.cards_array.cards.at(0).deck_id = 0;
   phone.open_shop();
