@@ -11,6 +11,8 @@ using testing::SizeIs;
 
 class Cards : public ScriptedDuel {
  protected:
+  explicit Cards(const std::string& resources = {}) : ScriptedDuel({}, resources) {}
+
   battle::MagicCard& magic(int place) const { return *duel().magic_stack->places().at(place); }
   void hold(const Node& card, Point to) {
     phone.finger(Phase::began, centre_of(card));
@@ -64,7 +66,22 @@ TEST_F(Cards, ThreeWarriorsWaitAndOnlyTheBirthOfOnesOwnMakesRoom) {
   EXPECT_THAT(hand(), IsEmpty());
 }
 
-TEST_F(Cards, AWaitingCardLiesOnItsPlaceAndTheQueueClosesUpFromThePanelsLeftMargin) {
+// The game's card pictures all have a queue place's shape; these have others.
+struct WideSwordsmanAndNarrowArcher {
+  static std::string grey(int width) {
+    return paint(width, 128, [](Point) { return Color{128, 128, 128}; });
+  }
+  const AssetsWithout art{{},
+                          {{"images/game/battle/cards/1/swordsman.png", grey(248)},
+                           {"images/game/battle/cards/1/archer.png", grey(62)}}};
+};
+
+class CardsOfOtherShapes : WideSwordsmanAndNarrowArcher, public Cards {
+ protected:
+  CardsOfOtherShapes() : Cards(art.root()) {}
+};
+
+TEST_F(CardsOfOtherShapes, AWaitingCardLiesOnItsPlaceAndTheQueueClosesUpFromThePanelsLeftMargin) {
   start(opening(1, {swordsman, archer, goblin, hunter}));
   const battle::BottomMenu& menu = *duel().bottom_menu;
   std::vector<Rect> laid_out;
@@ -72,6 +89,8 @@ TEST_F(Cards, AWaitingCardLiesOnItsPlaceAndTheQueueClosesUpFromThePanelsLeftMarg
   const auto picture = [&](std::string_view file) { return phone.find(file)->screen_bounds(); };
   for (int number = 1; number <= 3; ++number) play(number, upper);
   world.run(400);
+  ASSERT_GT(picture("cards/1/swordsman.png").width, laid_out[0].width);
+  ASSERT_LT(picture("cards/1/archer.png").width, laid_out[1].width);
   EXPECT_EQ(picture("cards/1/swordsman.png").at(Anchor::top_left), laid_out[0].at(Anchor::top_left));
   EXPECT_EQ(picture("cards/1/archer.png").at(Anchor::top_left), laid_out[1].at(Anchor::top_left));
   EXPECT_EQ(picture("cards/2/goblin.png").at(Anchor::top_left), laid_out[2].at(Anchor::top_left));
