@@ -124,10 +124,13 @@ void ShopTour::shop_tutorial_end() {
   say("congratulations", "you_have_comleted_tutorial", on_end_);
 }
 
-// The circle keeps its size while it moves along a row: that of the cards tab, then of the busters sub-tab.
+// The circle stays on the row of the tabs, and keeps its size while it moves along it: that of the cards tab,
+// then of the busters sub-tab.
 void ShopTour::light_tab(const Node& tab, const Node& measure) {
   const double diameter = 1.5 * measure.screen_bounds().width;
-  light(Rect::around(tab.screen_bounds().centre(), {diameter, diameter}));
+  const Point centre{tab.screen_bounds().centre().x,
+                     shop_.tab(ShopScreen::cards_tab).screen_bounds().centre().y};
+  light(Rect::around(centre, {diameter, diameter}));
 }
 
 }  // namespace quorin::shop

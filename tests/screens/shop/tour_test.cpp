@@ -35,13 +35,16 @@ TEST_P(ShopTourOn, EndsWithAPurchaseAndLeadsIntoTheEditor) {
   expect_hand_over(phone);
 }
 
-// A circle half as wide again as the cards tab, or along the sub-tabs as the busters sub-tab.
+// A circle half as wide again as the cards tab, or along the sub-tabs as the busters sub-tab, which moves
+// along the row of the tabs.
 TEST_P(ShopTourOn, LightsEachTabWithACircleAsWideAsItsStepSays) {
   World world;
   Shopper phone(world, GetParam());
   const auto circle = [&](std::string_view on, std::string_view as_wide_as) -> std::optional<Rect> {
     const double diameter = 1.5 * phone.find(as_wide_as)->screen_bounds().width;
-    return Rect::around(phone.find(on)->screen_bounds().centre(), {diameter, diameter});
+    const Point centre{phone.find(on)->screen_bounds().centre().x,
+                       phone.find("cards_tab_active.png")->screen_bounds().centre().y};
+    return Rect::around(centre, {diameter, diameter});
   };
   const double H = phone.display.height;
   const std::map<std::string, std::function<std::optional<Rect>()>> lit{
