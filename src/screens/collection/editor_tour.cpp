@@ -63,14 +63,14 @@ void EditorTour::editor_tutorial_magic_tab_click() {
 void EditorTour::editor_tutorial_in_magic() try {
   const auto& owned = editor_.magic->editor_magic();
   if (owned.empty()) return editor_tutorial_in_magic_deck();
-  light_band(*owned.front(), 2);
+  light_band(*owned.front()->image, 2);
   explain("in_magic_your_magic", "in_magic_your_magic_text", &EditorTour::editor_tutorial_in_magic_deck);
 } catch (...) {
   fail("editor_tutorial_in_magic");
 }
 
 void EditorTour::editor_tutorial_in_magic_deck() try {
-  light_band(editor_.magic->places(), 1);
+  light_band(editor_.magic->place(1), 1);
   explain("in_magic_your_deck", "in_magic_your_deck_text", &EditorTour::editor_tutorial_after_magic);
 } catch (...) {
   fail("editor_tutorial_in_magic_deck");

@@ -14,7 +14,6 @@ class MagicTab : public ui::View {
   // Draws it anew from the working copy. During the tour it can only be looked at.
   void create_magic_layer();
 
-  Node& places() const { return *places_; }
   // The picture of the empty place `pos`, 1 to 4, which a card put there covers exactly.
   const Node& place(int pos) const { return *magic_card_indeck_.at(pos).empty; }
   const std::vector<Handle<ui::CardFace>>& editor_magic() const { return list_->tiles(); }
