@@ -68,11 +68,17 @@ void Script::tutorial_oponent_health() {
   narrator_.say("this_oponent_health", "this_oponent_health", [this] { tutorial_cards(); });
 }
 
-void Script::tutorial_cards() {
+// Two cards wide and five tall, round the top of the third card.
+void Script::tutorial_cards() try {
   const Rect hand = scene_->hand_area();
-  overlay_->light(Rect::around(hand.centre(), {2 * hand.width, 1.2 * hand.height}));
+  const auto cards = scene_->user_deck->hand();
+  const Rect card = cards.at(0)->screen_bounds();
+  overlay_->light(
+      Rect::around({card.width / 2, cards.at(2)->screen_bounds().top()}, {2 * card.width, 5 * card.height}));
   overlay_->arrow().stand_at(hand, Pointing::left);
   narrator_.say("this_your_card_stack", "tutorial_card_stack", [this] { tutorial_cards_turret(); });
+} catch (...) {
+  errors_.report("tutorial_cards");
 }
 
 // --- The player builds a turret

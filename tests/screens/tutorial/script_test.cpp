@@ -3,6 +3,7 @@
 #include "screens/battle/scene/result_panel.h"
 #include "screens/tutorial/lesson.h"
 #include "server/battle/tutorial.h"
+#include "ui/tour_overlay.h"
 
 namespace quorin::test {
 namespace {
@@ -10,7 +11,9 @@ namespace {
 namespace request = protocol::request;
 using State = battle::Card::State;
 using engine::Phase;
+using testing::DoubleNear;
 using testing::IsEmpty;
+using testing::Pointwise;
 using testing::SizeIs;
 
 class TutorialScript : public Lesson {
@@ -74,6 +77,24 @@ TEST_F(TutorialScript, OnlyTheCardThatAStepOffersIsPlayedAndOnlyWhereItBelongs) 
   phone.answer();
   world.run(1000);
   EXPECT_EQ(units().own->road_index(), 1) << "he waits for the second popup";
+}
+
+// The own health, the same light moved to the enemy's side, then two cards wide and five tall over the hand.
+TEST_F(TutorialScript, LightsBothHealthsAndThenTheHand) {
+  const auto lit = [&] { return edges(phone.find_kind<ui::TourOverlay>().spotlight()); };
+  pupil.press_play();
+  pupil.go_to(Step::own_health);
+  const Rect own = scene().header_of(1).area();
+  EXPECT_THAT(lit(), Pointwise(DoubleNear(1e-6), edges(own)));
+  pupil.go_to(Step::enemy_health);
+  EXPECT_THAT(lit(), Pointwise(DoubleNear(1e-6),
+                               edges(Rect::around({W - own.width / 2, own.centre().y}, own.size()))));
+  pupil.go_to(Step::hand);
+  const auto hand = scene().user_deck->hand();
+  const Rect card = hand.at(0)->screen_bounds();
+  const Point centre{card.width / 2, hand.at(2)->screen_bounds().top()};
+  EXPECT_THAT(lit(),
+              Pointwise(DoubleNear(1e-6), edges(Rect::around(centre, {2 * card.width, 5 * card.height}))));
 }
 
 TEST_F(TutorialScript, ACardAtTheEdgeNudgesTheFieldWithEachMove) {
