@@ -61,6 +61,8 @@ class Player {
     // Without a keyring the game says, once, that the login is kept in the weaker form.
     ui::Popups& popups = client.session().kit.popups;
     popups.close(popups.pop_up_box);
+    // Whatever follows begins on the screen as it stands: the frame without the notice is drawn by now.
+    run(1000);
   }
 
   void run(Millis time) {
@@ -105,9 +107,13 @@ void idle_hub(benchmark::State& state) {
   constexpr int seconds = 20;
   allow_for_missing_devices();
   Player player;
+  // Nothing on the hub moves, so no frame is drawn: a single one would add a third to the figure.
+  int frames_drawn = 0;
+  player.runtime.settled.connect(player.scope, [&] { frames_drawn += player.runtime.stage.needs_drawing(); });
   const double before = processor_seconds();
   while (state.KeepRunning()) player.run(Millis{seconds} * 1000);
   state.counters["percent_of_a_core"] = (processor_seconds() - before) / seconds * 100;
+  state.counters["frames_drawn"] = frames_drawn;
 }
 
 // The peak memory is the whole process's: run this one alone.
