@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <utility>
+
 #include "app/client.h"
 #include "app/services.h"
 #include "app/session.h"
@@ -44,6 +47,51 @@ TEST_F(Lifecycle, AnIdleHubDrawsNothingAndStaysConnected) {
   phone.runtime().draw();
   world.run(60'000);
   EXPECT_FALSE(phone.runtime().draw());
+}
+
+// A screen left alone is drawn once and then no more, whatever came before it: a popup answered, a screen
+// opened over the hub with its activity indicator.
+TEST(IdleScreens, AreNotDrawnAgain) {
+  const std::pair<const char*, std::function<void(Phone&)>> screens[] = {
+      {"start screen", [](Phone& phone) { phone.wait_for_start_screen(); }},
+      {"hub, the notice of the weaker keyring answered",
+       [](Phone& phone) {
+         phone.host.secrets.mood = TestSecrets::Mood::silent;
+         phone.log_in_as_newcomer();
+         EXPECT_TRUE(phone.sees(phone.text("popup", "credentials_kept_weakly")));
+         phone.answer();
+       }},
+      {"campaign map",
+       [](Phone& phone) {
+         phone.log_in();
+         phone.tap("main/play_company.png");
+         phone.world.run(200);
+         EXPECT_TRUE(phone.sees("current_point.png"));
+       }},
+      {"shop",
+       [](Phone& phone) {
+         phone.log_in();
+         phone.tap("main/shop.png");
+         phone.world.run(200);
+         EXPECT_TRUE(phone.session().shop.SHOP_ON());
+       }},
+      {"editor",
+       [](Phone& phone) {
+         phone.log_in();
+         phone.tap("main/editor.png");
+         phone.world.run(200);
+         EXPECT_TRUE(phone.sees("cards_tab_active.png"));
+       }},
+  };
+  for (const auto& [screen, open] : screens) {
+    World world;
+    Phone phone(world);
+    open(phone);
+    world.run(3000);
+    phone.runtime().draw();
+    world.run(60'000);
+    EXPECT_FALSE(phone.runtime().draw()) << screen;
+  }
 }
 
 TEST_F(Lifecycle, MissesAddUpOutsideABattleButNotInOne) {
