@@ -162,17 +162,9 @@ void GameDesignClass::create_blue_interface(const std::string& title_txt, const 
 }
 
 void GameDesignClass::add_close_control(const Rect& window, const Action& on_close) try {
-  const double width = 0.08 * H;
-  close_button = create_close_button_cross();
-  if (close_button) {
-    close_button->fit_width(width);
-    close_button->on_click(on_close);
-    close_control = close_button;
-  } else {
-    auto stand_in = (unit ? *unit : *this).add_text("X", width);
-    stand_in->on_release(on_close);
-    close_control = stand_in;
-  }
+  close_control = ui::add_close_control(kit_, unit ? *unit : *this, "images/game/settings/set_close",
+                                        0.08 * H, on_close, "GameDesignClass:create_close_button_cross");
+  if (auto* button = dynamic_cast<Button*>(close_control.get())) close_button = *button;
   const Size size = close_control->bounds().size();
   close_control->move_to(window.right() - 0.8 * size.width, window.top() + 0.8 * size.height);
   kit_.back_key.push(close_control);

@@ -6,4 +6,19 @@ Handle<Button> add_button(Group& parent, const std::string& name) {
   return parent.add<Button>(name + ".png", name + "_pressed.png");
 }
 
+Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name, double width,
+                               const Action& on_close, const std::string& label) {
+  try {
+    auto button = add_button(parent, name);
+    button->fit_width(width);
+    button->on_click(on_close);
+    return button;
+  } catch (...) {
+    kit.errors.report(label);
+  }
+  auto stand_in = parent.add_text("X", width);
+  stand_in->on_release(on_close);
+  return stand_in;
+}
+
 }  // namespace quorin::ui

@@ -33,4 +33,10 @@ class View : public Group {
 // The button of the pictures `name`.png and `name`_pressed.png.
 Handle<Button> add_button(Group& parent, const std::string& name);
 
+// The way out of a screen that lies over others, which no failure may take away: the button of the pictures
+// `name`, `width` wide, or, where they are missing, an "X" of that size, the failure reported under `label`.
+// Both act on release; the caller places it and gives it to the back key.
+Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name, double width,
+                               const Action& on_close, const std::string& label);
+
 }  // namespace quorin::ui

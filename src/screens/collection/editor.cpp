@@ -33,7 +33,7 @@ Editor::Editor(Stage& stage, const ui::Game& game, Upgrades& upgrades)
       cards(content().add<CardsTab>(state)),
       magic(content().add<MagicTab>(state)) {
   editor_buttons = add_main_tabs({"cards_tab", "magic_tab"}, [this](int tab) { main_buttons_switch(tab); });
-  add_close_button([this] { editor_return_button_listner(); });
+  add_close_button([this] { editor_return_button_listner(); }, "editor.close_button");
 
   const Rect tabs = editor_buttons->bounds();
   Node& counter = cards->cards_count();

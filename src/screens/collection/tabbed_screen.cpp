@@ -46,10 +46,9 @@ Handle<TabRow> TabbedScreen::add_sub_tabs(Group& parent, std::string_view folder
   return row;
 }
 
-void TabbedScreen::add_close_button(const Action& on_close) {
-  close_button_ = ui::add_button(*this, "images/game/main/close");
-  close_button_->fit_width(0.1 * H).place(Anchor::bottom_right, panel_.right(), panel_.top() - 0.01 * H);
-  close_button_->on_click(on_close);
+void TabbedScreen::add_close_button(const Action& on_close, const std::string& label) {
+  close_button_ = ui::add_close_control(kit_, *this, "images/game/main/close", 0.1 * H, on_close, label);
+  close_button_->place(Anchor::bottom_right, panel_.right(), panel_.top() - 0.01 * H);
   kit_.back_key.push(close_button_);
 
   // A touch a little to the right of the button, or below it, counts too.

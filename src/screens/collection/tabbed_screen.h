@@ -29,7 +29,8 @@ class TabbedScreen : public ui::View {
   Handle<TabRow> add_sub_tabs(Group& parent, std::string_view folder, std::vector<std::string_view> names,
                               double from, double to, Level level, const std::function<void(int)>& on_choose);
   // The back key presses it too. It plays no sound.
-  void add_close_button(const Action& on_close);
+  // A missing picture is reported under `label`, and an "X" stands in for it.
+  void add_close_button(const Action& on_close, const std::string& label);
 
  private:
   double tab_line() const { return panel_.top() + 0.0025 * panel_.height; }
@@ -37,7 +38,7 @@ class TabbedScreen : public ui::View {
   const double tab_strip_;
   const Rect panel_;
   Handle<Group> content_;
-  Handle<Button> close_button_;
+  Handle<Node> close_button_;
 };
 
 // One button for each deck, four in the first row. `on_choose` is given the deck's id.

@@ -50,9 +50,9 @@ Handle<CardBack> ZoomedCard::draw_sides(const std::string& front_picture, const 
   back->fit_height(height).place(Anchor::left, W / 2, H / 2);
   auto writing = add<CardBack>(kit_, back->bounds());
 
-  close_button = ui::add_button(*this, "images/game/main/close");
+  close_button = ui::add_close_control(
+      kit_, *this, "images/game/main/close", 0.1 * H, [this] { editor_hide_card(); }, "editor_close_button");
   close_button->stretch(0.1 * H, 0.1 * H).move_to(back->bounds().at(Anchor::top_right));
-  close_button->on_click([this] { editor_hide_card(); });
   kit_.back_key.push(close_button);
   return writing;
 }

@@ -29,7 +29,7 @@ class ZoomedCard : public ui::View {
   Handle<Image> back;
   Handle<Button> buy_button;  // Buy or Sell.
   Handle<Button> upgrade_button;
-  Handle<Button> close_button;
+  Handle<Node> close_button;
   Action on_closed;  // By its close button or the back key.
 
  private:

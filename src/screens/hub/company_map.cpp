@@ -42,10 +42,16 @@ CompanyClass::CompanyClass(Stage& stage, const ui::Game& game)
       game_(game),
       company_level_(std::max(game.USER.header.company_level, 1)) {}
 
+// The map goes under the top bar, and its close button over it: so a map that cannot be drawn can still be
+// closed.
 void CompanyClass::create(bool& show_alert_in_company) try {
   create_group({.y = kit_.metrics.header_bg_height});
-  add_map();
-  centre_on_current_level();
+  try {
+    add_map();
+    centre_on_current_level();
+  } catch (...) {
+    errors_.report("CompanyClass:create");
+  }
   add_close_button();
 
   game_.screens.hub->hide_profile();
@@ -71,7 +77,8 @@ void CompanyClass::add_map() {
   sliding_group_->fit_width(2 * W);
 }
 
-void CompanyClass::add_point(int level, Size map) {
+// A point that cannot be drawn is left out.
+void CompanyClass::add_point(int level, Size map) try {
   const bool current = level == company_level_;
   const char* state = current ? "current" : level < company_level_ ? "passed" : "unclimbed";
   const double side = (current ? current_point_side : point_side) * map.width;
@@ -80,6 +87,8 @@ void CompanyClass::add_point(int level, Size map) {
         if (level == tutorial_level) tutorial_play_button_listner();
         else if (level <= company_level_) company_play_button_listner(level);
       });
+} catch (...) {
+  errors_.report("CompanyClass:create");
 }
 
 // A finished campaign opens at the top left corner.
@@ -90,18 +99,23 @@ void CompanyClass::centre_on_current_level() {
   sliding_group_->move_to(std::clamp(centred.x, -W, 0.0), std::clamp(centred.y, -map.height / 2, 0.0));
 }
 
+// Laid out by the screen's measures, whatever pictures are missing.
 void CompanyClass::add_close_button() {
-  auto backing = create_image("images/game/battle/interface/header_name_block.png");
-  // Mirrored, its top left corner is on the right.
-  backing->fit_width(0.13 * H).mirror().move_to(W, 0).set_alpha(0.6);
-
-  close_button = create_button("images/game/main/close.png", "images/game/main/close_pressed.png", [this] {
-    game_.screens.hub->show_profile();
-    hide();
-    game_.screens.entry->PLAY_BG = false;
-  });
-  close_button->fit_width(0.1 * H).place(Anchor::top, backing->bounds().centre().x, 0);
-  kit_.back_key.push(close_button);
+  const double backing_width = 0.13 * H;
+  if (auto backing = create_image("images/game/battle/interface/header_name_block.png")) {
+    // Mirrored, its top left corner is on the right.
+    backing->fit_width(backing_width).mirror().move_to(W, 0).set_alpha(0.6);
+  }
+  close_control = ui::add_close_control(
+      kit_, *unit, "images/game/main/close", 0.1 * H,
+      [this] {
+        game_.screens.hub->show_profile();
+        hide();
+        game_.screens.entry->PLAY_BG = false;
+      },
+      "CompanyClass:create");
+  close_control->place(Anchor::top, W - backing_width / 2, 0);
+  kit_.back_key.push(close_control);
 }
 
 void CompanyClass::company_unit_listner(const Touch& touch) try {

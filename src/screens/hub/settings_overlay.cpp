@@ -29,38 +29,51 @@ std::string percent(int volume) {
 
 }  // namespace
 
-// Everything is laid out in the screen's coordinates, which the clan forms' text fields use too.
+// Everything is laid out in the screen's coordinates, which the clan forms' text fields use too. Each part is
+// built on its own, so that a failure leaves the rest, and the way out, in place.
 void SettingsOverlay::create() {
   content_ = add_window();
   settings_items_menu_group_ = add_group();
-  add_language_row(row(0));
-  add_volume_row(row(1));
-  add_rating_row(row(2));
-  add_menu_row(row(3), "user_searching")->on_release([this] {
-    game_.screens.community->show_user_search_stage();
-  });
-  add_support_row(row(4));
+  int index = 0;
+  for (const auto add_row : {&SettingsOverlay::add_language_row, &SettingsOverlay::add_volume_row,
+                             &SettingsOverlay::add_rating_row, &SettingsOverlay::add_search_row,
+                             &SettingsOverlay::add_support_row}) {
+    try {
+      (this->*add_row)(row(index++));
+    } catch (...) {
+      errors_.report("show_settings");
+    }
+  }
   settings_clan_menu_group_ = add<ClanScreens>(game_, hub_, content_, settings_items_menu_group_);
 }
 
-// Returns the room below its line.
+// Returns the room below its line. The window is laid out by the screen's measures, not by its pictures.
 Rect SettingsOverlay::add_window() {
   const double top = kit_.metrics.header_bg_height;
   add_rect({0, top, W, H}, dimming)->swallow_touches();
   const Rect panel = Rect::around({W / 2, (top + H) / 2}, {0.98 * W, H - 1.2 * top});
-  add_image(folder + "/bg.png", panel);
+  try {
+    add_image(folder + "/bg.png", panel);
+  } catch (...) {
+    errors_.report("show_settings");
+  }
 
-  auto close = ui::add_button(*this, folder + "/set_close");
-  const double side = close->fit_width(0.08 * H).height();
+  auto close = ui::add_close_control(
+      kit_, *this, folder + "/set_close", 0.08 * H, [this] { settings_return_button_listner(); },
+      "show_settings");
+  const double side = close->height();
   close->move_to(panel.right() - 0.8 * side, panel.top() + 0.8 * side);
-  close->on_click([this] { settings_return_button_listner(); });
   kit_.back_key.push(close);
 
   add_text(languages_("settings", "settings_text"), 1.2 * text_size_)
       ->place(Anchor::left, panel.left() + 2 * step_, close->y());
-  auto line = add_image(folder + "/line.png");
-  const Rect rule =
-      line->stretch(0.96 * panel.width, line->height()).move_to(W / 2, close->y() + 0.75 * side).bounds();
+  Rect rule{W / 2 - 0.48 * panel.width, close->y() + 0.75 * side, 0.96 * panel.width, 0};
+  try {
+    auto line = add_image(folder + "/line.png");
+    rule = line->stretch(rule.width, line->height()).move_to(W / 2, rule.y).bounds();
+  } catch (...) {
+    errors_.report("show_settings");
+  }
   return {rule.left(), rule.bottom(), rule.width, panel.bottom() - 1.5 * step_ - rule.bottom()};
 }
 
@@ -124,6 +137,12 @@ Handle<Image> SettingsOverlay::add_menu_row(const Rect& row, const char* key) {
       folder + "/menu_bg1.png", Rect::around(row.centre(), {content_.width, 0.9 * row.height}));
   add_label(row, languages_("settings", key));
   return strip;
+}
+
+void SettingsOverlay::add_search_row(const Rect& row) {
+  add_menu_row(row, "user_searching")->on_release([this] {
+    game_.screens.community->show_user_search_stage();
+  });
 }
 
 void SettingsOverlay::add_support_row(const Rect& row) {

@@ -84,13 +84,14 @@ void GoldPacks::show_buy_message(std::size_t pack) try {
 }
 
 void GoldPacks::close_shop_popup() try {
-  auto close = ui::add_button(*this, "images/game/main/close");
-  close->fit_width(0.1 * H);
+  const auto close = ui::add_close_control(
+      kit_, *this, "images/game/main/close", 0.1 * H,
+      [this] {
+        sounds_.play(sounds_.popup_close);
+        remove();
+      },
+      "close_shop_popup");
   close->place(Anchor::top_left, panel_.right() - 1.2 * close->width(), panel_.top() + close->height() / 4);
-  close->on_click([this] {
-    sounds_.play(sounds_.popup_close);
-    remove();
-  });
   kit_.back_key.push(close);
 } catch (...) {
   errors_.report("close_shop_popup");

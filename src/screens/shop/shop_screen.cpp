@@ -10,7 +10,7 @@ using collection::PagedGrid;
 
 // The way out comes first, so that a part that fails to build leaves no screen that cannot be closed.
 void ShopScreen::create(const Action& on_close) {
-  add_close_button(on_close);
+  add_close_button(on_close, "return_btn");
   for (Handle<Group>& field : fields_) field = content().add_group();
   shop_buttons_ = add_main_tabs({"cards_tab", "magic_tab", "money_tab"}, [this](int tab) { show_tab(tab); });
   shop_take_all();

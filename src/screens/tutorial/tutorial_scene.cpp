@@ -75,10 +75,10 @@ void TutorialScene::point_at_spots() {
 void TutorialScene::add_close_button(Action on_close) {
   const auto surrender = add_corner();
   const Size corner = surrender->bounds().size();
-  const auto button = ui::add_button(*surrender, "images/game/settings/set_close");
+  const auto button = ui::add_close_control(kit_, *surrender, "images/game/settings/set_close", 0.1 * H,
+                                            on_close, "tutorial_set_oponent");
   button->fit_height(0.1 * H).set_alpha(battle::panel_alpha);
   button->move_to(W - corner.width / 2.3, H - corner.height / 2.3);
-  button->on_release(std::move(on_close));
   kit_.back_key.push(button);
 }
 

@@ -16,7 +16,9 @@ using ui::Answer;
 
 class Collector : public testing::Test {
  protected:
-  explicit Collector(Display display = {}) : phone(world, std::move(display)) {}
+  // `resources` as for `Phone`.
+  explicit Collector(Display display = {}, const std::string& resources = {})
+      : phone(world, std::move(display), {}, resources) {}
 
   // With the starter set, and a level 1 card of each of the kinds in `extra`.
   void log_in(const std::vector<int>& extra = {}, int silver = 5000);

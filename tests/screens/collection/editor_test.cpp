@@ -1,3 +1,4 @@
+#include "host/headless_host.h"
 #include "screens/battle/battle.h"
 #include "screens/collection/collector.h"
 #include "server/realm.h"
@@ -134,6 +135,32 @@ TEST_F(Editing, ACardIsSoldFromItsZoomedView) {
   const auto view = editor().state.editor_zoom_in_card;
   editor().remove();
   EXPECT_FALSE(view);
+}
+
+const AssetsWithout& without_cross() {
+  static const AssetsWithout assets({"images/game/main/close.png"});
+  return assets;
+}
+
+class EditingWithoutCross : public Collector {
+ protected:
+  EditingWithoutCross() : Collector({}, without_cross().root()) {}
+};
+
+// The zoomed card lies over everything, and the editor over the hub: each has a way out whatever is missing.
+TEST_F(EditingWithoutCross, TheEditorAndItsZoomedCardAreClosedByWhatStandsInForTheCross) {
+  log_in();
+  open_editor();
+  for (const bool by_back_key : {false, true}) {
+    tap_info(0);
+    ASSERT_TRUE(editor().state.editor_zoom_in_card);
+    if (by_back_key) phone.press_back();
+    else phone.tap("X");
+    EXPECT_FALSE(editor().state.editor_zoom_in_card);
+  }
+  phone.tap("X");
+  EXPECT_FALSE(editor_open());
+  EXPECT_THAT(phone.take_errors(), testing::Contains("editor_close_button"));
 }
 
 TEST_F(Editing, ADeckSavedWhileItsSaleIsOnItsWayEndsAsTheServerHoldsIt) {

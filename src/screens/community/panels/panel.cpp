@@ -19,10 +19,10 @@ Panel::Panel(Stage& stage, const ui::Game& game)
   add_image("images/game/main/lining.png", area_);
 
   auto wider_target = add_rect({}, Color::transparent);
-  close_button_ = ui::add_button(*this, "images/game/main/close");
+  close_button_ = ui::add_close_control(
+      kit_, *this, "images/game/main/close", 0.1 * H, [this] { close(); }, "close_button");
   close_button_->fit_inside(0.1 * H, area_.top() - top);
   close_button_->move_to(area_.right() - close_button_->width(), (top + area_.top()) / 2);
-  close_button_->on_click([this] { close(); });
   wider_target->resize({close_button_->width() + 2 * (W - area_.width), area_.top() - top})
       .move_to(close_button_->position());
   wider_target->on_release([this] { close(); });

@@ -26,7 +26,7 @@ class Panel : public ui::View {
   const double chat_bttn_height_ = 0.09 * H;
   const Rect area_;
   const double margin_ = 0.01 * area_.width;
-  Handle<Button> close_button_;
+  Handle<Node> close_button_;
   Handle<Group> worded_parts_;
 };
 
