@@ -30,7 +30,6 @@ class TourOverlay : public View {
   void say(std::string_view title, std::string_view text, Action on_ok = {});
   void ask_to_leave(Action on_yes);
 
- protected:
   // For a step that fails: reports it and lifts the darkness, so that the screen's own way out, which asks to
   // leave the tour, can be touched.
   void fail(const std::string& label);

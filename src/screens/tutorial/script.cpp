@@ -36,7 +36,8 @@ Script::Script(Stage& stage, const ui::Game& game, const reply::TutorialSetOpone
       units_(kit_, *scene_, set_up.oponent_health),
       narrator_(kit_) {}
 
-// --- The greeting, and a look around
+// --- The greeting, and a look around. The darkness of these steps covers the close button, so a step that
+// fails lifts it.
 
 void Script::tutorial_begin() {
   sounds_.stop_all();
@@ -58,14 +59,16 @@ void Script::tutorial_castle_health() try {
   overlay_->arrow().stand_at(block, Pointing::left);
   narrator_.say("this_your_health", "this_your_health", [this] { tutorial_oponent_health(); });
 } catch (...) {
-  errors_.report("tutorial_castle_health");
+  overlay_->fail("tutorial_castle_health");
 }
 
-void Script::tutorial_oponent_health() {
+void Script::tutorial_oponent_health() try {
   const Rect block = scene_->header_of(scene_->field->oponent_id()).area();
   overlay_->light(block);
   overlay_->arrow().stand_at(block, Pointing::right);
   narrator_.say("this_oponent_health", "this_oponent_health", [this] { tutorial_cards(); });
+} catch (...) {
+  overlay_->fail("tutorial_oponent_health");
 }
 
 // Two cards wide and five tall, round the top of the third card.
@@ -78,7 +81,7 @@ void Script::tutorial_cards() try {
   overlay_->arrow().stand_at(hand, Pointing::left);
   narrator_.say("this_your_card_stack", "tutorial_card_stack", [this] { tutorial_cards_turret(); });
 } catch (...) {
-  errors_.report("tutorial_cards");
+  overlay_->fail("tutorial_cards");
 }
 
 // --- The player builds a turret

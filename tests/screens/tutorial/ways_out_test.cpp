@@ -1,3 +1,4 @@
+#include "host/headless_host.h"
 #include "screens/tutorial/lesson.h"
 #include "server/battle/tutorial.h"
 
@@ -116,6 +117,22 @@ TEST_F(WaysOut, AQuestionLeftOpenGoesWithTheBattleThatIsWonBehindIt) {
   EXPECT_FALSE(popup_open());
   pupil.press_continue();
   expect_quiet_hub();
+}
+
+// The dark layer of the first steps covers the close button; a step that fails lifts it.
+TEST(TutorialWithoutItsSpotlight, CanStillBeLeftByATouch) {
+  const AssetsWithout resources({"images/game/tutorial/circlemask.png"});
+  World world;
+  Phone phone(world, {}, {}, resources.root());
+  phone.log_in_as_newcomer();
+  Pupil pupil(phone);
+  pupil.press_play();
+  phone.answer(Answer::yes);
+  EXPECT_THAT(phone.take_errors(), ElementsAre("tutorial_castle_health"));
+  phone.tap("set_close.png");
+  phone.answer(Answer::yes);
+  EXPECT_TRUE(phone.sees("main/play.png"));
+  EXPECT_FALSE(phone.session().tutorial.script());
 }
 
 class LeavingAt : public WaysOut, public testing::WithParamInterface<Step> {};
