@@ -83,17 +83,21 @@ void ShopTour::wait_for_first_card() try {
   fail("shop_tutorial_tap_card");
 }
 
-void ShopTour::show_level(collection::ZoomedCard& view) {
+// The view loses its close button only once the step stands: until then it is the way out.
+void ShopTour::show_level(collection::ZoomedCard& view) try {
+  const Rect badge = view.front->level_info->screen_bounds();
+  auto pointer = view.add<ui::TourArrow>(kit_);
+  // A narrow screen leaves no room to the left of the card.
+  pointer->point_at(badge, badge.left() > pointer->width() ? Pointing::right : Pointing::left,
+                    pointer->length() / 2);
   shop_.set_first_card_enabled(false);
   arrow().put_away();
   view_ = view;
+  view_arrow_ = pointer;
   view.close_button.remove();
-  view_arrow_ = view.add<ui::TourArrow>(kit_);
-  const Rect badge = view.front->level_info->screen_bounds();
-  // A narrow screen leaves no room to the left of the card.
-  view_arrow_->point_at(badge, badge.left() > view_arrow_->width() ? Pointing::right : Pointing::left,
-                        view_arrow_->length() / 2);
   say("card_info", "this_level_of_card", [this] { shop_tutorial_info_card(); });
+} catch (...) {
+  fail("shop_tutorial_tap_card");
 }
 
 void ShopTour::shop_tutorial_info_card() try {

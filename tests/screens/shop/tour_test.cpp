@@ -143,6 +143,24 @@ TEST(ShopTourBroken, LeavesTheWayOutInReachWhenAStepFails) {
   EXPECT_FALSE(phone.in_shop());
 }
 
+// The zoomed card of the tour has no close button, but only once its step stands.
+TEST(ShopTourBroken, LeavesTheZoomedCardItsCloseButtonWhenItsStepFails) {
+  const AssetsWithout resources({"images/game/editor/levels_images/1/1/1.png"});
+  World world;
+  Shopper phone(world, {}, {}, resources.root());
+  phone.log_in_as_newcomer();
+  begin_tour(phone);
+  take_steps(phone, "first_card");
+  phone.take_errors();
+  phone.tap("swordsman.png");
+  EXPECT_THAT(phone.take_errors(), testing::Contains("shop_tutorial_tap_card"));
+  phone.tap("main/close.png");
+  EXPECT_FALSE(phone.sees("zoom_cards/1/swordsman.png"));
+  phone.tap("main/close.png");
+  phone.answer(Answer::yes);
+  EXPECT_FALSE(phone.in_shop());
+}
+
 TEST_F(ShopTour, APurchaseIntoAFullCollectionIsRefusedAndTheTourGoesOn) {
   phone.log_in_as_newcomer();
   server::Holdings& holdings = world.server.realm().holdings;
