@@ -7,7 +7,8 @@ namespace quorin::test {
 
 class EditorTour : public Collector {
  protected:
-  explicit EditorTour(Display display = {}) : Collector(std::move(display)) {}
+  explicit EditorTour(Display display = {}, const std::string& resources = {})
+      : Collector(std::move(display), resources) {}
 
   // As the shop's tour leaves things, when `bought` is the first card.
   void begin(const std::vector<int>& bought = {1}) {

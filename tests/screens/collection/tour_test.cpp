@@ -1,3 +1,4 @@
+#include "host/headless_host.h"
 #include "screens/collection/magic_tab.h"
 #include "screens/collection/tour_steps.h"
 #include "ui/tour_overlay.h"
@@ -6,6 +7,7 @@ namespace quorin::test {
 namespace {
 
 using testing::DoubleNear;
+using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pointwise;
 using testing::SizeIs;
@@ -126,6 +128,27 @@ TEST_F(EditorTour, ArrowsSwingTowardsWhatTheyPointAtAndLeaveACopyOnceItIsPlaced)
   tap_card(0);
   tap_card(0);
   EXPECT_THAT(phone.find_all("tutorial/arrow.png"), IsEmpty()) << "a copy taken out again gets no arrow back";
+}
+
+const AssetsWithout& without_spotlight() {
+  static const AssetsWithout assets({"images/game/tutorial/circlemask.png"});
+  return assets;
+}
+
+class EditorTourBroken : public EditorTour {
+ protected:
+  EditorTourBroken() : EditorTour({}, without_spotlight().root()) {}
+};
+
+// The darkness of its first step covers all but the close button, which then asks to leave the tour.
+TEST_F(EditorTourBroken, LeavesTheWayOutInReachWhenAStepFails) {
+  begin();
+  answer();
+  EXPECT_THAT(phone.take_errors(), ElementsAre("editor_tutorial_all_cards"));
+  close_editor();
+  answer(Answer::yes);
+  EXPECT_FALSE(editor_open());
+  EXPECT_EQ(phone.user().tutorial_shop_flag, 1);
 }
 
 TEST_F(EditorTour, LeavingItRemovesEverythingAndTellsNobody) {
