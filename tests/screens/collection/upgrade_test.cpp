@@ -72,6 +72,42 @@ TEST_F(Upgrading, APaidLevelIsTakenInOnceAndKeepsWhatItsAnswerLeavesOut) {
   EXPECT_EQ(phone.user().header.silver, 5000 - 100) << "paid once";
 }
 
+// The view lies over everything, the top bar too. Whatever comes of the upgrade that it asks for, it can be
+// left at once, by a touch or by the back key, and the editor answers again.
+TEST_F(Upgrading, TheZoomedCardCanBeLeftWhateverComesOfItsUpgrade) {
+  log_in();
+  open_editor();
+  phone.wire.scripted = true;
+  const struct {
+    const char* story;
+    const char* reply;
+  } outcomes[] = {
+      {"an answer that never comes", nullptr},
+      {"one that cannot be read", R"({"s":1,"f":"editor_upgrade_btn_response","p":{"card_count":"x"}})"},
+  };
+  for (const auto& [story, reply] : outcomes) {
+    for (const bool by_back_key : {false, true}) {
+      SCOPED_TRACE(std::string(story) + (by_back_key ? ", closed by the back key" : ", closed by a tap"));
+      tap_info(0);
+      pay_for_upgrade();
+      if (reply) {
+        phone.feed_json(reply);
+        EXPECT_THAT(phone.take_errors(), testing::ElementsAre("editor_upgrade_btn_response"));
+      } else {
+        world.run(5000);
+      }
+      if (by_back_key) phone.press_back();
+      else phone.tap("main/close.png");
+      EXPECT_FALSE(editor().state.editor_zoom_in_card);
+    }
+  }
+  phone.wire.scripted = false;
+  tap_info(0);
+  pay_for_upgrade();
+  world.run(500);
+  EXPECT_EQ(cards()[0].level, 2) << "the answer to the last request is still taken in";
+}
+
 TEST_F(Upgrading, TheLastLevelIsRefusedAndTheCardStays) {
   phone.log_in([&](server::Account& account) { world.server.realm().holdings.add_card(account.id, 1, 10); });
   open_editor();
