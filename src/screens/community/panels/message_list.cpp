@@ -107,15 +107,18 @@ void MessageList::start_conversation(int id, const std::string& login) {
 }
 
 void MessageList::show_or_load(Partner& partner) {
-  if (partner.view) show_message_to_user(partner);
-  else load_private_message_to_user_request(partner.id, Load::open);
+  if (partner.view) return show_message_to_user(partner);
+  opening_[partner.id].asked();
+  load_private_message_to_user_request(partner.id, Load::open);
 }
 
-// A second load of one conversation brings its view up to date.
+// A second load of one conversation brings its view up to date. One to be shown at once that the player did
+// not ask for changes nothing, as it would come up over whatever he is doing.
 void MessageList::load_private_message_to_user_response(
     const reply::LoadPrivateMessageToUserResponse& reply) try {
   if (!reply.result) return;
   Partner& partner = get(reply.user_id);
+  if (reply.isOpen && !opening_[partner.id].answered()) return;
   if (!partner.view) {
     partner.view =
         kit_.scene().add<Conversation>(game_, field_, partner.id, partner.login, [this] { open(); });

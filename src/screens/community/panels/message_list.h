@@ -1,6 +1,9 @@
 // The private messages: the list of partners, their conversations, and the count of what is unread.
 #pragma once
 
+#include <map>
+
+#include "core/reply_table.h"
 #include "screens/community/panels/conversation.h"
 #include "screens/community/panels/list_panel.h"
 
@@ -47,6 +50,7 @@ class MessageList : public ListPanel {
   Handle<MessageField> field_;
   std::vector<Partner> array_of_interlacutors_;
   Handle<Conversation> open_conversation_;
+  std::map<int, core::Awaited> opening_;  // By partner: the loads that are to show their conversation.
   int unreadMessageCount_ = 0;
 };
 

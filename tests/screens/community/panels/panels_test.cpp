@@ -186,6 +186,24 @@ TEST_F(Panels, SupportAndTheBotAnswerAndTheLatestPartnerComesFirst) {
   EXPECT_LT(ann.find("Sir Robot")->to_screen().y, ann.find("support")->to_screen().y);
 }
 
+// A conversation comes up over whatever shows, so it does so only for the player who asked for it.
+TEST_F(Panels, AConversationOpensOnlyWhenThePlayerAskedForIt) {
+  start_conversation(bob, ann);
+  write(bob, "hello");
+  world.run(1500);
+  EXPECT_EQ(badge(ann), "1") << "the conversation was loaded behind the hub";
+
+  ann.feed(reply::LoadPrivateMessageToUserResponse{
+      .result = true, .user_id = bob.user().user_id, .isOpen = true, .receiver_id = ann.user().user_id});
+  EXPECT_EQ(open_screens(ann), 0U);
+  EXPECT_EQ(badge(ann), "1");
+
+  ann.tap("not_active_message.png");
+  ann.tap(name(bob));
+  EXPECT_TRUE(ann.sees(name(bob) + ": hello")) << "its lines are the server's";
+  EXPECT_EQ(open_screens(ann), 2U);
+}
+
 TEST_F(Panels, AFriendIsFoundAddedAndRemoved) {
   ann.tap("friends_default.png");
   EXPECT_TRUE(ann.sees(ann.text("messages", "have_no_friend")));
@@ -296,6 +314,7 @@ TEST_P(PanelScreens, Open) {
                                                122});
   world.run(600);
   phone.screenshot("messages");
+  phone.tap("Morgana");
   phone.feed(reply::LoadPrivateMessageToUserResponse{true,
                                                      9,
                                                      {{9, hostile, "18:01", 9, me},
