@@ -72,8 +72,9 @@ void ZoomedCard::add_deal(const std::string& name, Anchor anchor, std::string_vi
     if (!view) return;
     try {
       view->game_.link.send_request_to_server(request);
-      if constexpr (std::is_same_v<Request, request::BuyMagic>)
-        view->game_.screens.collection->magic_purchases.asked();
+      ui::CollectionScreens& collection = *view->game_.screens.collection;
+      if constexpr (std::is_same_v<Request, request::BuyMagic>) collection.magic_purchases.asked();
+      if constexpr (std::is_same_v<Request, request::SaleCard>) collection.sales[request.card_id].asked();
     } catch (...) {
       view->errors_.report(Request::request.name);
     }

@@ -1,6 +1,8 @@
 // What the deck editor offers the other features.
 #pragma once
 
+#include <map>
+
 #include "core/reply_table.h"
 
 namespace quorin::protocol::reply {
@@ -22,6 +24,9 @@ class CollectionScreens {
   // Magic bought and not yet taken in. A bought card names its copy, but one magic card is like another, so
   // only this tells a second purchase from an answer that came twice.
   core::Awaited magic_purchases;
+  // Sales asked for and not yet answered, by the copy sold: the server's word on money is taken from any
+  // answer, but a copy goes only with the answer about its own sale.
+  std::map<int, core::Awaited> sales;
 };
 
 }  // namespace quorin::ui

@@ -137,6 +137,26 @@ TEST_F(Editing, ACardIsSoldFromItsZoomedView) {
   EXPECT_FALSE(view);
 }
 
+// The server holds the collection; a sale that the player did not ask for takes no copy from his.
+TEST_F(Editing, OnlyASaleThatWasAskedForTakesACopyAway) {
+  log_in();
+  open_editor();
+  const auto held = phone.user().editor;
+  phone.feed(reply::SaleCard{.refresh_money = {.gold = 1}, .real_id = held.cards_array.cards[1].real_id});
+  EXPECT_EQ(phone.user().editor, held);
+  EXPECT_EQ(phone.user().temp_editor, held);
+  EXPECT_EQ(phone.user().header.gold, 1) << "the money is the server's word all the same";
+
+  tap_info(2);
+  phone.tap("sell.png");
+  answer();
+  world.run(500);
+  EXPECT_THAT(cards(), SizeIs(held.cards_array.cards.size() - 1));
+  phone.feed(reply::SaleCard{.real_id = cards()[1].real_id});
+  EXPECT_EQ(phone.user().editor, on_server());
+  EXPECT_EQ(phone.user().temp_editor, on_server());
+}
+
 const AssetsWithout& without_cross() {
   static const AssetsWithout assets({"images/game/main/close.png"});
   return assets;

@@ -177,6 +177,11 @@ TEST_F(Upgrading, ALateReplyFindsItsCopiesWhereverTheyAre) {
   place_copy(1);
   phone.wire.scripted = true;
   combine();
+  choose_tab("all_cards");
+  tap_info(0);
+  phone.tap("sell.png");
+  answer();
+  ASSERT_EQ(phone.sent<request::SaleCard>().at(0).card_id, cards()[0].real_id);
   phone.feed(reply::SaleCard{.real_id = cards()[0].real_id});
   close_editor();
 
