@@ -34,8 +34,8 @@ class View : public Group {
 Handle<Button> add_button(Group& parent, const std::string& name);
 
 // The way out of a screen that lies over others, which no failure may take away: the button of the pictures
-// `name`, `width` wide, or, where they are missing, an "X" of that size, the failure reported under `label`.
-// Both act on release; the caller places it and gives it to the back key.
+// `name`, `width` wide, or, where they are missing, an "X" on a square of that size, the failure reported
+// under `label`. Both act on release; the caller places it and gives it to the back key.
 Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name, double width,
                                const Action& on_close, const std::string& label);
 

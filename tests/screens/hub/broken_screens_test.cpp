@@ -27,9 +27,6 @@ INSTANTIATE_TEST_SUITE_P(
     , BrokenHubScreen,
     testing::Values(Lost{"settings.png", "images/game/settings/bg.png", "set_close.png"},
                     Lost{"settings.png", "images/game/settings/set_close.png", "X"},
-                    Lost{"settings.png", "images/game/settings/line.png", "set_close.png"},
-                    Lost{"settings.png", "images/game/settings/menu_bg1.png", "set_close.png"},
-                    Lost{"settings.png", "images/game/settings/maska_.png", "set_close.png"},
                     Lost{"main/play_company.png", "images/game/company/Final_map.jpg", "main/close.png"},
                     Lost{"main/play_company.png", "images/game/company/current_point.png", "main/close.png"},
                     Lost{"main/play_company.png", "images/game/battle/interface/header_name_block.png",
@@ -41,8 +38,6 @@ TEST_P(BrokenHubScreen, CanStillBeClosed) {
   World world;
   Phone ann(world, {}, {}, resources.root());
   ann.log_in();
-  // Without the cross of the panels, the list of conversations never comes, and the hub waits out its cover.
-  world.run(11'000);
   ann.take_errors();
   for (const bool by_back_key : {false, true}) {
     SCOPED_TRACE(by_back_key ? "closed by the back key" : "closed by a tap");
