@@ -10,7 +10,6 @@ namespace quorin::ui {
 namespace {
 
 constexpr Color dimming{50, 50, 50};
-constexpr Color stand_in_color{24, 47, 69};
 
 std::vector<Answer> answers_of(const Popup& popup) {
   std::vector<Answer> answers;

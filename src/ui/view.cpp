@@ -1,11 +1,6 @@
 #include "ui/view.h"
 
 namespace quorin::ui {
-namespace {
-
-constexpr Color plate{24, 47, 69, 200};
-
-}  // namespace
 
 Handle<Button> add_button(Group& parent, const std::string& name) {
   return parent.add<Button>(name + ".png", name + "_pressed.png");
@@ -23,7 +18,7 @@ Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name,
   }
   // On a plate, so that it shows on any background.
   auto stand_in = parent.add_group();
-  stand_in->add_rect(Rect::around({}, {width, width}), plate, 0.2 * width);
+  stand_in->add_rect(Rect::around({}, {width, width}), stand_in_color.faded(0.8), 0.2 * width);
   stand_in->add_text("X", 0.8 * width)->emboss();
   stand_in->on_release(on_close);
   return stand_in;

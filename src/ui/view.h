@@ -30,6 +30,9 @@ class View : public Group {
   const double H;
 };
 
+// What stands in for a picture that is missing: a plain box of this colour.
+inline constexpr Color stand_in_color{24, 47, 69};
+
 // The button of the pictures `name`.png and `name`_pressed.png.
 Handle<Button> add_button(Group& parent, const std::string& name);
 

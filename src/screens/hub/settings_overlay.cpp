@@ -56,6 +56,7 @@ Rect SettingsOverlay::add_window() {
     add_image(folder + "/bg.png", panel);
   } catch (...) {
     errors_.report("show_settings");
+    add_rect(panel, ui::stand_in_color, 0.02 * H);
   }
 
   auto close = ui::add_close_control(
