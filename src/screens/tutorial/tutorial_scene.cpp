@@ -26,7 +26,7 @@ battle::Style style_for(const core::Metrics& screen) {
 }  // namespace
 
 TutorialScene::TutorialScene(Stage& stage, ui::Kit& kit, const protocol::reply::TutorialSetOponent& set_up,
-                             const std::string& login, Action on_close)
+                             const std::string& login, const Action& on_close)
     : BattleScene(stage, kit,
                   {.map = set_up.map,
                    .player_id = set_up.player_id,
@@ -37,7 +37,7 @@ TutorialScene::TutorialScene(Stage& stage, ui::Kit& kit, const protocol::reply::
                    .style = style_for(kit.metrics)}) {
   for (const auto& card : user_deck->cards()) card->set_locked(true);
   for (const auto& [place, card] : magic_stack->places()) card->set_locked(true);
-  add_close_button(std::move(on_close));
+  add_close_button(on_close);
 }
 
 Handle<battle::Card> TutorialScene::unlock_card(protocol::UnitType type) const {
@@ -72,7 +72,7 @@ void TutorialScene::point_at_spots() {
   }
 }
 
-void TutorialScene::add_close_button(Action on_close) {
+void TutorialScene::add_close_button(const Action& on_close) {
   const auto surrender = add_corner();
   const Size corner = surrender->bounds().size();
   const auto button = ui::add_close_control(kit_, *surrender, "images/game/settings/set_close", 0.1 * H,

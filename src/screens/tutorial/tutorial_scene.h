@@ -10,7 +10,7 @@ class TutorialScene : public battle::BattleScene {
  public:
   // Throws for a set-up that cannot be built. `on_close` is for the close button and the back key.
   TutorialScene(Stage& stage, ui::Kit& kit, const protocol::reply::TutorialSetOponent& set_up,
-                const std::string& login, Action on_close);
+                const std::string& login, const Action& on_close);
 
   // Each lets the player drag the first such card, and returns it. The handle is empty if there is none.
   Handle<battle::Card> unlock_card(protocol::UnitType type) const;
@@ -24,7 +24,7 @@ class TutorialScene : public battle::BattleScene {
   void stop_pointing_at_spots() const { turrets_arrow_.remove(); }
 
  private:
-  void add_close_button(Action on_close);
+  void add_close_button(const Action& on_close);
 
   Handle<Group> turrets_arrow_;
 };
