@@ -397,5 +397,47 @@ TEST_P(EditorScreens, OpenAndPage) {
   EXPECT_THAT(faces(), SizeIs(8)) << "the deck is back in place of the upgrade page";
 }
 
+TEST_P(EditorScreens, TheCopiesToCombineTurnBySwipeAloneAtTheFullSizeOfAPage) {
+  log_in(std::vector<int>(11, 1));
+  open_editor();
+  tap_plus(static_cast<std::size_t>(std::ranges::find(cards(), 1, &CardRecord::id) - cards().begin()));
+  const auto& copies = editor().cards->upgrade_page()->update_cards();
+  ASSERT_THAT(copies, SizeIs(12));
+  phone.screenshot("editor_upgrade_pages");
+  EXPECT_FALSE(phone.sees("editor/str.png")) << "no arrows beside the copies";
+
+  const Rect first = copies.front()->image->screen_bounds();
+  const double H = phone.display.height;
+  EXPECT_NEAR(first.height, collection::PagedGrid::small_card_height * collection::PagedGrid::page_scale * H,
+              0.5);
+  const auto on_a_page = faces().size();
+  EXPECT_EQ(on_a_page, static_cast<std::size_t>(editor().state.panel.width / first.width));
+
+  swipe_left();
+  ASSERT_FALSE(faces().empty());
+  EXPECT_EQ(faces().front().get(), copies.at(on_a_page).get()) << "the next page";
+  tap(*faces().front());
+  EXPECT_TRUE(copies.at(on_a_page)->dimmed()) << "a copy from the second page is placed";
+}
+
+TEST_P(EditorScreens, TheBackOfAZoomedCardHasItsPriceAtTheTopAndItsFiguresInStepsBelow) {
+  log_in();
+  open_editor();
+  tap_info(0);
+  const Rect back = editor().state.editor_zoom_in_card->back->screen_bounds();
+  const double h = back.height;
+  const double sheet = back.top() - 0.03 * h;  // The scrolling sheet begins a little above the picture.
+  const double price = phone.find(phone.text("editor", "price"))->screen_bounds().centre().y;
+  EXPECT_NEAR(price, sheet + h / 11, 0.5);
+  for (const char* coin : {"header/gold.png", "header/silver.png"}) {
+    const Rect drawn = phone.find(coin)->screen_bounds();
+    EXPECT_NEAR(drawn.height, 0.05 * h, 0.5) << coin;
+    EXPECT_NEAR(drawn.centre().y, price, 0.5) << coin;
+  }
+  const bool ru = GetParam().language == "ru";
+  const std::string deck = ru ? "Дека:  " + cards()[0].ru_deck_name : "Deck:  " + cards()[0].en_deck_name;
+  EXPECT_NEAR(phone.find(deck)->screen_bounds().centre().y, price + 0.1 * h, 0.5) << "the first line";
+}
+
 }  // namespace
 }  // namespace quorin::test
