@@ -16,12 +16,12 @@ Listener on_pick(ui::Kit& kit, Node& control, Action action) {
 }
 
 PagedGrid::PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel)
-    : PagedGrid(stage, kit, panel, top_of_rows(panel, kit.metrics.H), 2) {}
+    : PagedGrid(stage, kit, panel, top_of_rows(panel, kit.metrics.H), 2, true) {}
 
-PagedGrid::PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top)
-    : PagedGrid(stage, kit, panel, top, 1) {}
+PagedGrid::PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top, bool arrows)
+    : PagedGrid(stage, kit, panel, top, 1, arrows) {}
 
-PagedGrid::PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top, int rows)
+PagedGrid::PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top, int rows, bool arrows)
     : View(stage, kit),
       panel_(panel),
       top_(top),
@@ -29,7 +29,7 @@ PagedGrid::PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top, 
       tile_height_((rows == 1 ? small_card_height : card_height) * H),
       pager_(add<ui::Pager>(kit, Rect{0, top, W, H - top})),
       last_page_(pager_->add_page()) {
-  create_sliding_rows(top + rows * tile_height_ * page_scale / 2);
+  if (arrows) create_sliding_rows(top + rows * tile_height_ * page_scale / 2);
 }
 
 double PagedGrid::top_of_rows(const Rect& panel, double H) {
@@ -72,7 +72,7 @@ void PagedGrid::create_sliding_rows(double y) try {
 void PagedGrid::fit_rows(double picture_width) {
   const int fitting = static_cast<int>(panel_.width / (picture_width * page_scale));
   columns_ = rows_ == 1 ? std::max(fitting, 1) : std::clamp(fitting, 5, 6);
-  tile_scale_ = std::min(page_scale, (row_room_ / columns_ - 2 * gap) / picture_width);
+  if (row_room_) tile_scale_ = std::min(page_scale, (*row_room_ / columns_ - 2 * gap) / picture_width);
 }
 
 }  // namespace quorin::collection

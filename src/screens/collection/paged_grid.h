@@ -1,5 +1,7 @@
-// Cards in pages that a swipe turns, between two arrows that say whether there are more.
+// Cards in pages that a swipe turns, mostly between two arrows that say whether there are more.
 #pragma once
+
+#include <optional>
 
 #include "ui/card_face.h"
 #include "ui/pager.h"
@@ -19,8 +21,9 @@ class PagedGrid : public ui::View {
 
   // Two rows of five or six cards in the middle of the panel.
   PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel);
-  // One row of small cards, as many as fit, from `top` down.
-  PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top);
+  // One row of small cards, as many as fit, from `top` down. Without `arrows` only a swipe says there are
+  // more.
+  PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top, bool arrows = true);
 
   // Where the upper of two rows begins.
   static double top_of_rows(const Rect& panel, double H);
@@ -32,7 +35,7 @@ class PagedGrid : public ui::View {
   ui::Pager& pager() const { return *pager_; }
 
  private:
-  PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top, int rows);
+  PagedGrid(Stage& stage, ui::Kit& kit, const Rect& panel, double top, int rows, bool arrows);
   void create_sliding_rows(double y);
   void fit_rows(double picture_width);
 
@@ -40,7 +43,7 @@ class PagedGrid : public ui::View {
   const double top_;
   const int rows_;
   const double tile_height_;
-  double row_room_ = panel_.width;  // Between the arrows.
+  std::optional<double> row_room_;  // Between the arrows, when there are arrows.
   int columns_ = 0;
   double tile_scale_ = page_scale;
   Handle<ui::Pager> pager_;

@@ -45,7 +45,7 @@ void UpgradePage::create_place_for_upgrade_cards(double top) {
 }
 
 void UpgradePage::create_upgrade_cards(int kind, double top) {
-  list_ = add<PagedGrid>(kit_, editor_.panel, top);
+  list_ = add<PagedGrid>(kit_, editor_.panel, top, false);
   for (const CardRecord& card : editor_.game.USER.editor.cards_array.cards) {
     if (card.id != kind) continue;
     const auto tile = list_->add_tile(ui::card_picture(card));
