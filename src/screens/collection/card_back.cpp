@@ -10,8 +10,9 @@ using protocol::CardRecord;
 // As shares of the picture's width,
 constexpr double margin = 0.2;
 constexpr double text_width = 0.6;
+constexpr double price_width = 0.7;
 // and of its height.
-constexpr double price_line = 1.0 / 11 + 0.04;
+constexpr double price_line = 1.0 / 11;
 constexpr double line_pitch = 0.05;
 
 }  // namespace
@@ -48,13 +49,14 @@ void CardBack::add_price(int gold, int silver) {
   double x = 0;
   const auto append = [&](Node& piece) { x = piece.place(Anchor::left, x, 0).bounds().right() + 0.02 * w_; };
   const auto write = [&](const std::string& text) { append(*line->add_text(text, 0.08 * h_, Color::black)); };
-  const auto coin = [&](const char* picture) { append(line->add_image(picture)->fit_height(0.06 * h_)); };
+  const auto coin = [&](const char* picture) { append(line->add_image(picture)->fit_height(0.05 * h_)); };
   write(languages_("editor", "price"));
   coin("images/game/header/gold.png");
   write(core::cut_money(gold));
   coin("images/game/header/silver.png");
   write(core::cut_money(silver));
-  if (line->width() > text_width * w_) line->fit_width(text_width * w_);
+  // Only a price of many digits comes near the frame.
+  if (line->width() > price_width * w_) line->fit_width(price_width * w_);
   line->move_to(margin * w_, price_line * h_);
 }
 
@@ -108,7 +110,7 @@ const std::string& CardBack::in_language(const protocol::Description& desc) cons
 }
 
 double CardBack::next_line() {
-  return (price_line + line_pitch * ++lines_ + line_pitch / 2) * h_;
+  return (price_line + line_pitch + line_pitch * ++lines_) * h_;
 }
 
 }  // namespace quorin::collection
