@@ -52,9 +52,8 @@ void Card::picked_up(const Touch& touch) {
 // nothing.
 void Card::carried_to(Point finger) {
   if (is_turret()) return;
-  const double roads_begin = W / field_.style.roads_begin_divisor;
-  if (finger.x > roads_begin && !field_.road_lights_on) field_.road_lights_on = true;
-  else if (finger.x < roads_begin && field_.road_lights_on) {
+  if (finger.x > roads_begin()) field_.road_lights_on = true;
+  else if (finger.x < roads_begin() && field_.road_lights_on) {
     field_.light_road(0);
     field_.road_lights_on = false;
   }
@@ -75,7 +74,7 @@ void Card::let_go() {
 
 // 0 over the hand.
 int Card::road_at(Point finger) const {
-  if (finger.x <= W / field_.style.roads_begin_divisor) return 0;
+  if (finger.x <= roads_begin()) return 0;
   return finger.y < H / 2 ? 1 : 2;
 }
 

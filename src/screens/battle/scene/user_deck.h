@@ -26,6 +26,8 @@ class Card : public DraggedCard {
   bool dropped_at(Point finger) override;
   void let_go() override;
   int road_at(Point finger) const;
+  // The line on the screen's width right of which a warrior card is over a road.
+  double roads_begin() const { return W / field_.style.roads_begin_divisor; }
 
   UserDeck& deck_;
 };
