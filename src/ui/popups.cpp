@@ -93,8 +93,9 @@ void Popups::to_front() const {
 Handle<Group> Popups::already_open(const Popup& popup) const {
   if (std::ranges::any_of(popup.buttons, [](const PopupButton& button) { return bool(button.func); }))
     return {};
+  const std::vector<Answer> answers = answers_of(popup);
   const auto same = std::ranges::find_if(shown_, [&](const Shown& shown) {
-    return shown.info == popup.info && shown.question == popup.question && shown.answers == answers_of(popup);
+    return shown.info == popup.info && shown.question == popup.question && shown.answers == answers;
   });
   return same == shown_.end() ? Handle<Group>{} : same->layer;
 }
