@@ -176,8 +176,7 @@ TEST_F(Conversion, AfterARefusedRegistrationItsTokenGoesWithTheRequest) {
   phone.press_back();
   phone.log_in_as_newcomer();
   phone.tap("registration.png");
-  phone.type(login, "anna@example.org");
-  phone.type(password, "secret");
+  fill_in(phone);
   send(phone, "successfully_created_your_account");
 
   const SetUserAccount sent = phone.sent<SetUserAccount>().at(0);
