@@ -37,7 +37,7 @@ Editor::Editor(Stage& stage, const ui::Game& game, Upgrades& upgrades)
 
   const Rect tabs = editor_buttons->bounds();
   Node& counter = cards->cards_count();
-  counter.place(Anchor::top_left, W - close_button().width() - counter.width() - 0.01 * W,
+  counter.place(Anchor::top_right, W - close_button().width() - 0.01 * W,
                 1.2 * kit_.metrics.header_bg_height);
   // Between the tabs and the counter, as the counter would cover them where the screen is narrow.
   edito_cards_buttons = add_sub_tabs(*cards, "images/game/editor", {"my_deck", "all_cards", "decks"},
