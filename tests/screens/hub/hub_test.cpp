@@ -52,7 +52,9 @@ TEST(Hub, TheClanSlotSaysThatClansAreNotOpenYet) {
     // The settings have no place for clans, so it sends nobody there.
     std::string lower = notice;
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* word : {"setting", "настройк"}) EXPECT_EQ(lower.find(word), std::string::npos) << notice;
+    // Lowering byte by byte leaves Cyrillic letters as they are.
+    for (const char* word : {"setting", "настройк", "Настройк"})
+      EXPECT_EQ(lower.find(word), std::string::npos) << notice;
     phone.answer();
     EXPECT_FALSE(phone.sees(notice));
   }
