@@ -23,10 +23,11 @@ struct Call {
   // Runs `handler` if the message is one of these requests; whether it was.
   template <class... Requests>
   bool on(const auto& handler) const {
-    const auto is = [this](protocol::RequestName name) {
-      return message.area() == name.area && message.name() == name.name;
-    };
     return ((is(Requests::request) && (handler(message.as<Requests>()), true)) || ...);
+  }
+
+  bool is(protocol::RequestName name) const {
+    return message.area() == name.area && message.name() == name.name;
   }
 
   void change_account(const auto& change) const {
@@ -86,11 +87,9 @@ bool refuse_flood(const Call& call) {
     call.connection.reply(refusal);
     return true;
   };
-  const auto is = [&](protocol::RequestName name) {
-    return call.message.area() == name.area && call.message.name() == name.name;
-  };
-  if (is(request::SendMessage::request)) return refuse(protocol::reply::SendMessage{});
-  if (is(request::SendPrivateMessage::request)) return refuse(protocol::reply::SendPrivateMessageResponse{});
+  if (call.is(request::SendMessage::request)) return refuse(protocol::reply::SendMessage{});
+  if (call.is(request::SendPrivateMessage::request))
+    return refuse(protocol::reply::SendPrivateMessageResponse{});
   return false;
 }
 
