@@ -63,12 +63,6 @@ LoginReply welcome(Realm& realm, Connection& connection, int player) {
   return login;
 }
 
-// The last attempt is still answered: the client waits for that, and then connects again.
-void answer_attempt(Connection& connection, auto reply) {
-  connection.reply(std::move(reply));
-  if (connection.attempts >= most_attempts) connection.hang_up();
-}
-
 void answer(Connection& connection, bool registering, LoginReply login) {
   if (registering) answer_attempt(connection, reply::RegistrationResponse{std::move(login)});
   else answer_attempt(connection, reply::AuthUser{std::move(login)});

@@ -9,13 +9,21 @@
 
 #include "protocol/login.h"
 #include "protocol/recovery.h"
+#include "server/connections.h"
 
 namespace quorin::server {
 
-struct Connection;
 struct Realm;
 
 inline constexpr int most_attempts = 20;  // Of logging in or recovering, on one connection.
+
+// Answers an attempt already counted. The last attempt is still answered: the client waits for that, and then
+// connects again.
+template <class Reply>
+void answer_attempt(Connection& connection, Reply reply) {
+  connection.reply(std::move(reply));
+  if (connection.attempts >= most_attempts) connection.hang_up();
+}
 
 class FailedLogins {
  public:

@@ -35,18 +35,12 @@ struct Call {
     change(account);
     realm.accounts.save(account);
   }
-
-  // The last attempt is still answered: the client waits for that, and then connects again.
-  void attempt(const auto& answer) const {
-    ++connection.attempts;
-    answer();
-    if (connection.attempts >= most_attempts) connection.hang_up();
-  }
 };
 
 bool serve_anyone(const Call& call) {
   const auto recover = [&](const auto& step) {
-    call.attempt([&] { call.connection.reply(call.connection.recovery.answer(step, call.realm.now_ms)); });
+    ++call.connection.attempts;
+    answer_attempt(call.connection, call.connection.recovery.answer(step, call.realm.now_ms));
   };
   return call.on<request::MakeClientsErrorLogs>([&](const auto& report) {
     call.realm.options.log(fmt::format("Client error in {}: {}", tidy(report.func_name, max_text_length),
