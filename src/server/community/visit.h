@@ -19,16 +19,12 @@ struct Visit {
 
   template <class Reply>
   void tell(int player, Reply reply) const {
-    outbox.push_back([&players = players, player, message = protocol::Message::of(std::move(reply))] {
-      players.send(player, message);
-    });
+    post(&Players::send, player, std::move(reply));
   }
 
   template <class Reply>
   void relay(int player, Reply reply) const {
-    outbox.push_back([&players = players, player, message = protocol::Message::of(std::move(reply))] {
-      players.relay(player, message);
-    });
+    post(&Players::relay, player, std::move(reply));
   }
 
   template <class Reply>
@@ -48,6 +44,15 @@ struct Visit {
 
   // From now on this player knows the bot by the name that his client has sent.
   void name_the_bot(std::string_view escaped_name) const;
+
+ private:
+  // Hands the reply to `players` in that way once the work is committed.
+  template <class Reply>
+  void post(void (Players::*way)(int, const protocol::Message&), int player, Reply reply) const {
+    outbox.push_back([&players = players, way, player, message = protocol::Message::of(std::move(reply))] {
+      (players.*way)(player, message);
+    });
+  }
 };
 
 // The id of the user whom a battle's opponent id, or any other id, stands for.
