@@ -108,17 +108,16 @@ TEST_F(CardsOfOtherShapes, AWaitingCardLiesOnItsPlaceAndTheQueueClosesUpFromTheP
 
   play(4, upper);
   world.run(400);
-  const Rect hunter = picture("cards/2/hunter.png");
   EXPECT_EQ(picture("cards/2/hunter.png").at(Anchor::top_left),
             menu.queue_places[0]->screen_bounds().at(Anchor::top_left));
   EXPECT_FALSE(menu.queue_places[0]->showing());
 
-  // A birth after the verdict changes nothing more.
+  // The battle runs on behind the verdict until its result, and the queue with it.
   phone.feed(reply::DoTouchCreateWarrior{unit(archer, 1001, 1), now() + 1000, 20});
   phone.feed(reply::EndOfBattle{true});
   world.run(1000);
-  EXPECT_EQ(picture("cards/2/hunter.png"), hunter);
-  EXPECT_NEAR(picture("cards/2/goblin.png").left(), margin + pitch, 1e-9);
+  EXPECT_NEAR(picture("cards/2/goblin.png").left(), margin, 1e-9);
+  EXPECT_NEAR(picture("cards/2/hunter.png").left(), margin + pitch, 1e-9);
 }
 
 TEST_F(Cards, ARoadLightChangesOnlyOnceTheFingerIsPastALine) {

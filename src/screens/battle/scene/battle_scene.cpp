@@ -52,7 +52,6 @@ void BattleScene::cancel_touch() const {
 void BattleScene::show_verdict(bool win) {
   cancel_touch();
   clock->stop();
-  cards_stack->stop_closing_up();
 
   // It blocks from the first frame, so it must not start at alpha 0.
   const auto veil = add_rect(kit_.metrics.screen, Color::white);

@@ -66,7 +66,6 @@ void CardsStack::isfull() {
 
 // The emptied place trades slots with each waiting one behind it, so that it ends behind them all.
 void CardsStack::move_cards(std::size_t emptied) {
-  if (!closing_up_) return;
   for (std::size_t slot = emptied; slot + 1 < places_.size(); ++slot) {
     if (!places_[slot + 1].holds_card()) continue;
     move_to_slot(places_[slot + 1], slot);

@@ -21,8 +21,6 @@ class CardsStack : public ui::View {
   void remove_card(int card_id);
   // Flashes the covers red.
   void isfull();
-  // Once the battle is decided the queue stays as it stands.
-  void stop_closing_up() { closing_up_ = false; }
 
  private:
   struct Place {
@@ -40,7 +38,6 @@ class CardsStack : public ui::View {
 
   std::array<Place, 3> places_;
   std::array<double, 3> slot_x_{};  // The left edge of each slot once the queue closes up.
-  bool closing_up_ = true;
 };
 
 }  // namespace quorin::battle
