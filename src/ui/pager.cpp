@@ -44,7 +44,6 @@ void Pager::screenMotion(const Touch& touch) {
   if (touch.moved()) return follow(touch);
   if (touch.over()) return release(touch);
   inTouch_ = true;
-  resisting_ = false;
   slideTrans_.cancel();
   lastPos_ = touch.position.x;
   touchTime_ = touch.time;

@@ -157,6 +157,15 @@ TEST_F(Ui, ThePagerTurnsForAQuickSwipeOrHalfAPageAndNeverPastItsEnds) {
   }
   EXPECT_EQ(phone.host.audio.count("slide_1.mp3"), 3);
 
+  // What the last move found stands until the next move: after a push past the first page, a release that
+  // comes without a move turns nothing.
+  phone.drag({600, 250}, {1000, 250}, 150);
+  phone.drag({600, 250}, {900, 250}, 150);
+  phone.finger(engine::Phase::began, {600, 250});
+  phone.finger(engine::Phase::ended, {300, 250});
+  world.run(1000);
+  EXPECT_EQ(pager->x(), 0);
+
   phone.drag({600, 250}, {300, 250}, 150);
   pager.remove();
   EXPECT_FALSE(kit.paging.inmoving_group()) << "a list that is gone holds no other up";
