@@ -18,8 +18,8 @@ constexpr const char* refusing_button = "images/game/editor/upgrade_button_new_n
 
 UpgradePage::UpgradePage(Stage& stage, EditorState& editor, int kind)
     : View(stage, editor.game.kit), editor_(editor), update_place_group_(add_group()) {
-  // A little above the rows of the other fields, which keeps the list clear of the panel's lower edge.
-  const double top = PagedGrid::top_of_rows(editor.panel, H) - 0.025 * H;
+  // Where the two rows of the other fields begin.
+  const double top = PagedGrid::top_of_rows(editor.panel, H);
   create_place_for_upgrade_cards(top);
   create_upgrade_cards(kind, top + 1.05 * update_place_group_->height());
 }

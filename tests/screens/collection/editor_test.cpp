@@ -410,6 +410,13 @@ TEST_P(EditorScreens, TheCopiesToCombineTurnBySwipeAloneAtTheFullSizeOfAPage) {
   const double H = phone.display.height;
   EXPECT_NEAR(first.height, collection::PagedGrid::small_card_height * collection::PagedGrid::page_scale * H,
               0.5);
+  // The places begin where the two rows of the other fields begin, and the copies end within the panel.
+  const Rect panel = editor().state.panel;
+  const double two_rows = 2 * collection::PagedGrid::card_height * collection::PagedGrid::page_scale * H;
+  const double places_top = editor().cards->upgrade_page()->upgrade_button().screen_bounds().centre().y -
+                            collection::PagedGrid::small_card_height * H / 2;
+  EXPECT_NEAR(places_top, panel.top() + (panel.height - two_rows) / 2, 0.5);
+  EXPECT_LE(copies.front()->screen_bounds().bottom(), panel.bottom());
   const auto on_a_page = faces().size();
   EXPECT_EQ(on_a_page, static_cast<std::size_t>(editor().state.panel.width / first.width));
 
