@@ -110,6 +110,7 @@ void Client::server_error() {
   services_.activity.progress_bar(false);
   // It may be all the answer that Play gets.
   session_->entry.sender.refused();
+  session_->battles.server_error();
   session_->kit.popups.notice("error", "server_error");
 }
 
@@ -134,10 +135,13 @@ void Client::on_back_key(engine::BackKeyEvent key) {
   else if (!key.down) ask_to_quit();
 }
 
+// Asked while the player waits for an opponent, the question goes with the wait: "Yes" must not end the
+// battle that the server brings on.
 void Client::ask_to_quit() {
-  session_->kit.popups.pop_up_menu({"Exit Game",
-                                    "Do you really want to quit the game?",
-                                    {{Answer::yes, [this] { quit(); }}, {Answer::no}}});
+  session_->kit.popups.pop_up_menu({.info = "Exit Game",
+                                    .question = "Do you really want to quit the game?",
+                                    .buttons = {{Answer::yes, [this] { quit(); }}, {Answer::no}},
+                                    .owner = session_->battles.waiting_stage()});
 }
 
 void Client::on_life_event(engine::LifeEvent event) {

@@ -62,7 +62,7 @@ void add_battle(ReplyTable& f, battle::Battles& battles) {
   using battle::Battle;
   f.on(battles, &battle::Battles::set_oponent);
   // One that cannot be read still ends the battle.
-  f.on(battles, &battle::Battles::win_calculation, [&battles] { battles.end_without_result(); });
+  f.on(battles, &battle::Battles::win_calculation, [&battles] { battles.unreadable_result(); });
   f.on(battles.battle(), &Battle::do_touch_create_warrior);
   f.on(battles.battle(), &Battle::do_touch_create_turret);
   f.on(battles.battle(), &Battle::recreate_warrior_or_turret);

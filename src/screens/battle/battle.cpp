@@ -94,8 +94,9 @@ void Battle::end_of_battle(const reply::EndOfBattle& verdict) {
   if (!surrender_) return;
   if (verdict.user_id != game_.USER.header.user_id) kit_.popups.close(kit_.popups.pop_up_box);
   surrender_.remove();
-  show_verdict(verdict.win);
+  // First, so that the bound holds whatever the verdict's pictures do.
   await_result();
+  show_verdict(verdict.win);
 }
 
 void Battle::await_result() {

@@ -40,7 +40,7 @@ void record_result(player::User& USER, const protocol::reply::WinCalculation& re
 }  // namespace
 
 void Battles::show_battle(int battle_type, int company_level) {
-  if (waiting_ || battle_) return;
+  if (waiting_stage_ || battle_) return;
   const auto type = static_cast<BattleType>(battle_type);
   make_battle_stage(type);
   make_battle_requset(type, company_level);
@@ -65,17 +65,30 @@ void Battles::show_map_list() {
 }
 
 void Battles::set_oponent(const protocol::reply::SetOponent& start) {
-  if (!waiting_) return;
+  if (!waiting_stage_) return;
+  asked_ = false;
   if (start.battle_id) USER_.in_battle_id = start.battle_id;
-  battle_ = kit_.scene().add<Battle>(game_, start, [this] { end_without_result(); });
+  try {
+    battle_ = kit_.scene().add<Battle>(game_, start, [this] { end_without_result(); });
+  } catch (...) {
+    errors_.report("set_oponent");
+    return give_up_unseen();
+  }
   hide_tips();
+  // The wait is over, and so is the menu's music, which the fight's is not always there to replace.
+  kit_.sounds.stop(core::music_channel);
   battle_->start_music();
   screens_.entry->remove_bg();
 }
 
 // It also ends the wait of a player who came back to a battle in its last moment.
 void Battles::win_calculation(const protocol::reply::WinCalculation& result) {
-  if (!battle_ && !waiting_) return;
+  // Those come first: the server closed the battles given up before any later one.
+  if (results_owed_ > 0) {
+    --results_owed_;
+    return record_result(USER_, result);
+  }
+  if (!battle_ && !waiting_stage_) return;
   const int seconds_fought = battle_ ? battle_->clock->seconds_fought() : 0;
   kit_.sounds.stop_all();
   watchdog_.numberOfCalls = 0;
@@ -84,31 +97,46 @@ void Battles::win_calculation(const protocol::reply::WinCalculation& result) {
 
   hide_battle();
   screens_.entry->create_bg();
-  kit_.scene().add<ResultPage>(game_, result, seconds_fought);
+  try {
+    kit_.scene().add<ResultPage>(game_, result, seconds_fought);
+  } catch (...) {
+    errors_.report("win_calculation");
+    return leave_for_hub();
+  }
   kit_.back_key.android_key_flag = true;
 }
 
 // Without the result's figures the player's record stays as the last login left it.
 void Battles::end_without_result() try {
-  if (!battle_ && !waiting_) return;
+  if (!battle_ && !waiting_stage_) return;
   kit_.sounds.stop_all();
   screens_.entry->PLAY_BG = true;
   USER_.in_battle_id = 0;
   hide_battle();
   screens_.entry->create_bg();
-  screens_.hub->show_top_info_bar();
-  kit_.back_key.android_key_flag = false;
-  screens_.hub->show_profile();
-  kit_.popups.notice("error", "server_error");
+  leave_for_hub();
 } catch (...) {
   errors_.report("win_calculation");
+}
+
+void Battles::unreadable_result() {
+  if (results_owed_ > 0) --results_owed_;
+  else end_without_result();
+}
+
+// The client shows the server's notice.
+void Battles::server_error() {
+  if (waiting_stage_ && std::exchange(asked_, false)) leave_waiting_stage();
 }
 
 void Battles::make_battle_stage(BattleType battle_type) try {
   kit_.activity.progress_bar(false);
   hide_tips();
-  waiting_ = true;
+  asked_type_ = battle_type;
+  waiting_stage_ = kit_.scene().add_group();
   kit_.loading_layer.loading();
+  waiting_stage_->to_front();
+  waiting_stage_->after(opponent_patience, [this] { leave_waiting_stage("battle_not_started"); });
   show_tips(battle_type);
 } catch (...) {
   errors_.report("make_battle_stage");
@@ -116,7 +144,7 @@ void Battles::make_battle_stage(BattleType battle_type) try {
 
 // The tips only pass the time: the wait goes on without them.
 void Battles::show_tips(BattleType battle_type) try {
-  tips_main_group_ = kit_.scene().add<TipsPanel>(kit_, battle_type);
+  waiting_stage_->add<TipsPanel>(kit_, battle_type);
 } catch (...) {
   errors_.report("show_tips");
 }
@@ -124,17 +152,41 @@ void Battles::show_tips(BattleType battle_type) try {
 void Battles::make_battle_requset(BattleType battle_type, int company_level) try {
   link_.send_request_to_server(
       protocol::request::MakeRequest{battle_type, company_level, USER_.in_battle_id.value_or(0)});
+  asked_ = true;
 } catch (...) {
   errors_.report("make_battle_requset");
 }
 
 // The questions that are open must not be buried under a screen that the server has brought on.
-// The wait is over, and so is the menu's music, which the fight's is not always there to replace.
 void Battles::hide_tips() {
-  if (!std::exchange(waiting_, false)) return;
-  kit_.sounds.stop(core::music_channel);
-  tips_main_group_.remove();
+  asked_ = false;
+  if (!waiting_stage_) return;
+  waiting_stage_.remove();
   kit_.loading_layer.hide_loading();
+}
+
+// Back where the player asked for the battle, with the menu's music still playing.
+void Battles::leave_waiting_stage(std::string_view notice) try {
+  hide_tips();
+  kit_.runtime.guard("show_top_info_bar", [this] { screens_.hub->show_top_info_bar(); });
+  if (asked_type_ == BattleType::campaign) screens_.hub->show_company();
+  else screens_.hub->show_profile();
+  if (!notice.empty()) kit_.popups.notice("error", notice);
+} catch (...) {
+  errors_.report("hide_tips");
+}
+
+// The server is told that the player will not fight a battle that this phone cannot show. The result of the
+// surrender follows, and is only recorded.
+void Battles::give_up_unseen() {
+  try {
+    link_.send_request_to_server(protocol::request::Surrender{});
+    ++results_owed_;
+  } catch (...) {
+    errors_.report("surrender_listener");
+  }
+  USER_.in_battle_id = 0;
+  leave_waiting_stage("battle_not_shown");
 }
 
 void Battles::hide_battle() try {
@@ -145,6 +197,14 @@ void Battles::hide_battle() try {
   USER_.used_magic.clear();
 } catch (...) {
   errors_.report("hide_battle");
+}
+
+// Over the menu's background, which the battle's end has laid.
+void Battles::leave_for_hub() {
+  kit_.runtime.guard("show_top_info_bar", [this] { screens_.hub->show_top_info_bar(); });
+  kit_.back_key.android_key_flag = false;
+  screens_.hub->show_profile();
+  kit_.popups.notice("error", "server_error");
 }
 
 }  // namespace quorin::battle

@@ -12,6 +12,10 @@ class Battle;
 
 class Battles : public ui::BattleScreens, ui::Feature {
  public:
+  // How long the player waits for an opponent. The stand-in server pairs him with another player at once, or
+  // with its bot after 4 s; a campaign level and a re-entry begin at once.
+  static constexpr Millis opponent_patience = 20'000;
+
   Battles(const ui::Game& game, ui::Watchdog& watchdog) : Feature(game), watchdog_(watchdog) {}
 
   void show_battle(int battle_type, int company_level) override;
@@ -20,8 +24,16 @@ class Battles : public ui::BattleScreens, ui::Feature {
 
   void set_oponent(const protocol::reply::SetOponent& start);
   void win_calculation(const protocol::reply::WinCalculation& result);
-  // In place of the result, when it does not come in time or cannot be read: the battle is over all the same.
+  // In place of the result, when it does not come in time: the battle is over all the same.
   void end_without_result();
+  // The same for a result that cannot be read, unless it was the result of a battle given up unseen.
+  void unreadable_result();
+  // While the battle request waits for its answer, the server's error is that answer: replies come in the
+  // order of the requests.
+  void server_error();
+
+  // From the battle request to the opponent's coming. What is asked meanwhile goes with it.
+  const Handle<Group>& waiting_stage() const { return waiting_stage_; }
 
   // From the opponent's coming to the result. The other messages of a battle are for it, or for nobody.
   const Handle<Battle>& battle() const { return battle_; }
@@ -31,11 +43,16 @@ class Battles : public ui::BattleScreens, ui::Feature {
   void show_tips(protocol::BattleType battle_type);
   void make_battle_requset(protocol::BattleType battle_type, int company_level);
   void hide_tips();
+  void leave_waiting_stage(std::string_view notice = {});
+  void give_up_unseen();
   void hide_battle();
+  void leave_for_hub();
 
   ui::Watchdog& watchdog_;
-  bool waiting_ = false;           // For an opponent, under the loading layer.
-  Handle<Group> tips_main_group_;  // Meanwhile, unless it could not be built.
+  Handle<Group> waiting_stage_;  // Under it the loading layer, in it the tips unless they could not be built.
+  protocol::BattleType asked_type_ = protocol::BattleType::ordinary;
+  bool asked_ = false;    // The battle request has had no answer yet.
+  int results_owed_ = 0;  // By the server, for battles given up before they were seen.
   Handle<Battle> battle_;
 };
 

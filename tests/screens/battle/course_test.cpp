@@ -22,7 +22,7 @@ class Course : public ScriptedDuel {
   bool searching() const { return phone.sees(phone.text("battle", "searching_for_player")); }
 };
 
-TEST_F(Course, TheWaitOutlastsStrayMessagesAndABadMapAndEndsWithTheOpponent) {
+TEST_F(Course, TheWaitOutlastsStrayMessagesAndEndsWithTheOpponent) {
   phone.feed(opening());
   phone.feed(victory());
   EXPECT_FALSE(phone.session().battles.battle() || phone.sees("win.png"));
@@ -32,11 +32,6 @@ TEST_F(Course, TheWaitOutlastsStrayMessagesAndABadMapAndEndsWithTheOpponent) {
               ElementsAre(FieldsAre(protocol::BattleType::campaign, 4, 0)));
   EXPECT_FALSE(searching());
   phone.feed(reply::DoTouchCreateWarrior{unit(goblin, 2000, 1), now()});
-  auto lost = opening();
-  lost.map.type = 7;
-  phone.feed(lost);
-  phone.feed(opening(3));
-  EXPECT_THAT(phone.take_errors(), ElementsAre("set_oponent", "set_oponent"));
   EXPECT_TRUE(phone.sees("tips_bg.png"));
 
   phone.feed(opening());
