@@ -20,7 +20,7 @@ class Cards : public ScriptedDuel {
   }
 
   const Point upper{W / 2, 0.3 * H};
-  const Point lower{W / 2, H / 2};
+  const Point lower{W / 2, 0.8 * H};
 };
 
 TEST_F(Cards, AWarriorCardLightsTheRoadUnderItAndIsPlayedThere) {
@@ -126,9 +126,8 @@ TEST_F(Cards, ARoadLightChangesOnlyOnceTheFingerIsPastALine) {
   const struct {
     Point finger;
     int lit;  // 0 neither road.
-  } moves[] = {{{W / 2, 0.3 * H}, 1}, {{line, 0.7 * H}, 2}, {{line - 1, 0.7 * H}, 0},
-               {{line, 0.3 * H}, 0},  {{W / 2, H / 2}, 0},  {{W / 2, 0.3 * H}, 1},
-               {{W / 2, H / 2}, 1},   {{line, H / 2}, 1},   {{W / 2, 0.7 * H}, 2}};
+  } moves[] = {{{W / 2, 0.3 * H}, 1}, {{line, 0.8 * H}, 2}, {{line - 1, 0.8 * H}, 0}, {{line, 0.3 * H}, 0},
+               {{W / 2, 0.8 * H}, 2}, {{line, 0.3 * H}, 1}, {{W / 2, 0.8 * H}, 2}};
   phone.finger(Phase::began, centre_of(card(1)));
   for (const auto& [finger, lit] : moves) {
     SCOPED_TRACE(testing::Message() << finger.x << ", " << finger.y);
@@ -136,9 +135,50 @@ TEST_F(Cards, ARoadLightChangesOnlyOnceTheFingerIsPastALine) {
     EXPECT_EQ(field().road(1).lit(), lit == 1);
     EXPECT_EQ(field().road(2).lit(), lit == 2);
   }
-  phone.finger(Phase::ended, {line, 0.7 * H});
+  phone.finger(Phase::ended, {line, 0.8 * H});
   EXPECT_FALSE(field().road(1).lit() || field().road(2).lit()) << "nothing stays lit over a card gone home";
   EXPECT_THAT(phone.sent<request::MakeWarrior>(), IsEmpty());
+}
+
+// Both roads are painted below the middle of the screen. Whichever part of the field shows, on either side,
+// the light and the play are for the road under the finger, and change halfway between the two.
+TEST_F(Cards, AWarriorCardIsPlayedOnTheRoadThatTheFingerIsOn) {
+  for (const int player_id : {1, 2}) {
+    SCOPED_TRACE(testing::Message() << "player " << player_id);
+    start(opening(player_id));
+    for (const double view : {0.0, W, 2 * W}) {
+      look_at(phone, view);
+      for (const double x : {0.3 * W, 0.6 * W, 0.95 * W}) {
+        const Point upper_road = field().road_point(1, x);
+        const Point lower_road = field().road_point(2, x);
+        const Point midway = Point{upper_road.x, (upper_road.y + lower_road.y) / 2};
+        ASSERT_GT(upper_road.y, H / 2);
+        ASSERT_GT(lower_road.y, upper_road.y + 0.05 * H);
+        for (const auto& [finger, road] : {std::pair{upper_road, 1},
+                                           {midway - Point{0, 1}, 1},
+                                           {midway + Point{0, 1}, 2},
+                                           {lower_road, 2},
+                                           {upper_road - Point{0, 0.3 * H}, 1},
+                                           {lower_road + Point{0, 0.1 * H}, 2}}) {
+          SCOPED_TRACE(testing::Message()
+                       << "at " << finger.x << ", " << finger.y << " of a view at " << view);
+          hold(card(1), finger);
+          EXPECT_TRUE(field().road(road).lit());
+          EXPECT_FALSE(field().road(3 - road).lit());
+          phone.finger(Phase::cancelled, finger);
+        }
+      }
+    }
+    play(1, field().road_point(1, 0.5 * W));
+    play(3, field().road_point(2, 0.5 * W));
+    play(4, field().road_point(1, 0.5 * W) + Point{0, 0.05 * H});
+    EXPECT_THAT(phone.sent<request::MakeWarrior>(),
+                ElementsAre(FieldsAre(10, 1, false), FieldsAre(30, 2, false), FieldsAre(40, 1, false)));
+    phone.feed(reply::EndOfBattle{true});
+    phone.feed(victory());
+    phone.tap("continue_btn.png");
+    phone.wire.sent.clear();
+  }
 }
 
 TEST_F(Cards, ATurretCardWaitsOnItsSpotAndReturnsToItsOwnSlotWhenRefused) {

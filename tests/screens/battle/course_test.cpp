@@ -331,10 +331,10 @@ TEST_P(Looks, EveryScreenOfADuel) {
   phone.feed(reply::DoTouchCreateTurret{
       {true, 6, unit(watchtower, own * 100, own == 1 ? 1 : field().spot_count())}, now()});
   play(1, {W / 2, H / 4});
-  play(4, {W / 2, 0.7 * H});
+  play(4, field().road_point(2, W / 2));
   phone.feed(reply::DoTouchCreateWarrior{unit(swordsman, own * 1000 + 1, 1), now(), 10});
   phone.finger(Phase::began, centre_of(card(3)));
-  phone.finger(Phase::moved, {0.7 * W, 0.6 * H});
+  phone.finger(Phase::moved, field().road_point(1, 0.7 * W));
   world.run(600);
   phone.screenshot("battle_field");
 

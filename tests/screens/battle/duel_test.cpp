@@ -31,7 +31,7 @@ Handle<battle::Card> card_in_hand(const Phone& phone, UnitType type) {
 
 void play_warrior(Phone& phone, int road) {
   if (const auto card = card_in_hand(phone, UnitType::warrior))
-    phone.drag(centre_of(*card), {0.5 * phone.display.width, (road == 1 ? 0.4 : 0.7) * phone.display.height});
+    phone.drag(centre_of(*card), battle_of(phone).field->road_point(road, 0.5 * phone.display.width));
 }
 
 // Carries the card to the right edge and holds it there, until a free spot in the middle of the field has

@@ -35,7 +35,7 @@ Point Pupil::spot(int number) const {
 }
 
 Point Pupil::on_road() const {
-  return {0.5 * phone_.display.width, (road == 1 ? 0.45 : 0.7) * phone_.display.height};
+  return script().scene().field->road_point(road, 0.5 * phone_.display.width);
 }
 
 void Pupil::take_step() {

@@ -111,11 +111,19 @@ TEST_F(TutorialScript, AWarriorCardsRoadLightChangesOnlyOnceTheFingerIsPastALine
   pupil.go_to(Step::warrior_card);
   const battle::Battlefield& field = *scene().field;
   const double line = W / 5;
+  const Point upper_road = field.road_point(1, W / 2);
+  const Point lower_road = field.road_point(2, W / 2);
+  ASSERT_GT(upper_road.y, H / 2);
   const struct {
     Point finger;
     int lit;  // 0 neither road.
-  } moves[] = {{{W / 2, 0.3 * H}, 1}, {{line, 0.7 * H}, 2}, {{line - 1, 0.7 * H}, 0},
-               {{line, 0.3 * H}, 0},  {{W / 2, H / 2}, 0},  {{W / 2, 0.7 * H}, 2}};
+  } moves[] = {{{W / 2, 0.3 * H}, 1},
+               {{line, lower_road.y}, 2},
+               {{line - 1, lower_road.y}, 0},
+               {{line, 0.3 * H}, 0},
+               {upper_road, 1},
+               {lower_road, 2},
+               {Point{upper_road.x, (upper_road.y + lower_road.y) / 2 + 1}, 2}};
   phone.finger(Phase::began, pupil.card(swordsman_card));
   for (const auto& [finger, lit] : moves) {
     SCOPED_TRACE(testing::Message() << finger.x << ", " << finger.y);

@@ -34,6 +34,17 @@ Point Battlefield::point_of(maps::Cell cell) const {
   return {(cell.x + 0.5) * kit_.metrics.Wcell, (cell.y + 0.5) * kit_.metrics.Hcell};
 }
 
+Point Battlefield::road_point(int number, double x) const {
+  const double column = scroll->from_screen({x, 0}).x / kit_.metrics.Wcell - 0.5;
+  const double row = road(number).painted_row(column);
+  return {x, scroll->to_screen({0, (row + 0.5) * kit_.metrics.Hcell}).y};
+}
+
+int Battlefield::road_under(Point finger) const {
+  const auto distance = [&](int number) { return std::abs(finger.y - road_point(number, finger.x).y); };
+  return distance(1) < distance(2) ? 1 : 2;
+}
+
 void Battlefield::light_road(int number) const {
   for (const Road& way : roads_) way.turn_off_road();
   if (number != 0) road(number).turn_on_road();

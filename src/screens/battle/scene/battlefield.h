@@ -24,6 +24,10 @@ class Battlefield : public Landscape {
   Point point_of(maps::Cell cell) const;
 
   const Road& road(int number) const { return roads_.at(index(number)); }
+  // Where that road is painted in the column of the screen at `x`.
+  Point road_point(int number, double x) const;
+  // The road that a finger there is on: the one painted nearer to it in its column, or midway the lower one.
+  int road_under(Point finger) const;
   // Lights that road alone, or with 0 neither.
   void light_road(int number) const;
   Castle& castle(int side) const { return *castles_.at(index(side)); }

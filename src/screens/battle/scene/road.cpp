@@ -1,11 +1,20 @@
 #include "screens/battle/scene/road.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/group.h"
 
 namespace quorin::battle {
 
 Road::Road(maps::Way way, const Handle<Image>& light) : way_(std::move(way)), light_(light) {
   turn_off_road();
+}
+
+double Road::painted_row(double column) const {
+  const maps::Cell nearest =
+      *std::ranges::min_element(way_, {}, [column](maps::Cell cell) { return std::abs(cell.x - column); });
+  return nearest.y + maps::rows_down_to_feet;
 }
 
 void Road::turn_on_road() const {

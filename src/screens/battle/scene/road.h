@@ -15,6 +15,9 @@ class Road {
   bool has(int index) const { return 1 <= index && index <= length(); }
   // Throws for an index that the road does not have.
   maps::Cell at(int index) const { return way_.at(static_cast<std::size_t>(index) - 1); }
+  // The row of the line that is painted for the road in that column of the field; beyond an end of the road,
+  // that of the end.
+  double painted_row(double column) const;
 
   void turn_on_road() const;
   void turn_off_road() const;

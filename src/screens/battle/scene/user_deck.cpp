@@ -48,8 +48,8 @@ void Card::picked_up(const Touch& touch) {
   start_drag(DragType::turret_position, touch);
 }
 
-// A finger exactly on the line where the roads begin, or between the two halves of the screen, changes
-// nothing.
+// A finger exactly on the line where the roads begin changes nothing. Past it, the light shows the road that
+// the card would be played on.
 void Card::carried_to(Point finger) {
   if (is_turret()) return;
   if (finger.x > roads_begin()) field_.road_lights_on = true;
@@ -57,9 +57,7 @@ void Card::carried_to(Point finger) {
     field_.light_road(0);
     field_.road_lights_on = false;
   }
-  if (!field_.road_lights_on) return;
-  if (finger.y < H / 2) field_.light_road(1);
-  else if (finger.y > H / 2) field_.light_road(2);
+  if (field_.road_lights_on) field_.light_road(field_.road_under(finger));
 }
 
 bool Card::dropped_at(Point finger) {
@@ -74,8 +72,7 @@ void Card::let_go() {
 
 // 0 over the hand.
 int Card::road_at(Point finger) const {
-  if (finger.x <= roads_begin()) return 0;
-  return finger.y < H / 2 ? 1 : 2;
+  return finger.x <= roads_begin() ? 0 : field_.road_under(finger);
 }
 
 UserDeck::UserDeck(Stage& stage, ui::Kit& kit, Battlefield& field,
