@@ -1,6 +1,7 @@
 // Which function handles which reply.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,6 +28,28 @@ class Awaited {
 
  private:
   int unanswered_ = 0;
+};
+
+// Requests of a few kinds, each answered by one reply, in the order in which they went out: a refusal may
+// stand for the answer of any kind, so only the order tells what it answers.
+template <class Kind>
+class AwaitedInOrder {
+ public:
+  void asked(Kind kind) { waiting_.push_back(kind); }
+  // Whether the reply answers the oldest request, which is of that kind; it is used up then. A reply for
+  // another kind answers nothing.
+  bool answered(Kind kind) {
+    if (waiting_.empty() || waiting_.front() != kind) return false;
+    waiting_.pop_front();
+    return true;
+  }
+  // The oldest request is refused, whatever its kind.
+  void refused() {
+    if (!waiting_.empty()) waiting_.pop_front();
+  }
+
+ private:
+  std::deque<Kind> waiting_;
 };
 
 class ReplyTable {

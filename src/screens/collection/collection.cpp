@@ -19,16 +19,18 @@ void Collection::show_editor() try {
   errors_.report("show_editor");
 }
 
-void Collection::update_user_cards_array(const reply::BuyCard& purchase) try {
+bool Collection::update_user_cards_array(const reply::BuyCard& purchase) try {
   using enum reply::BuyCard::Operation;
   screens_.hub->refresh_money(purchase.refresh_money);
-  // An answer may come twice: a card names its copy, which is then held already.
+  if (!purchases.answered(purchase.operation_type)) return false;
   if (purchase.operation_type == card) player::added_new_card_to_editor_cards_array(USER_, purchase.card);
-  if (purchase.operation_type == magic && magic_purchases.answered())
+  if (purchase.operation_type == magic)
     player::magic::added_new_card_to_editor_cards_array(USER_, purchase.magic);
   redraw_editor();
+  return true;
 } catch (...) {
   errors_.report("shop.update_user_cards_array");
+  return false;
 }
 
 void Collection::sale_card(const reply::SaleCard& sale) {

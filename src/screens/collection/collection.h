@@ -14,7 +14,7 @@ class Collection : public ui::CollectionScreens, ui::Feature {
   explicit Collection(const ui::Game& game) : Feature(game), upgrades_(game) {}
 
   void show_editor() override;
-  void update_user_cards_array(const protocol::reply::BuyCard& purchase) override;
+  bool update_user_cards_array(const protocol::reply::BuyCard& purchase) override;
 
   void sale_card(const protocol::reply::SaleCard& sale);
   void editor_take_all(const protocol::reply::EditorTakeAll& collection);

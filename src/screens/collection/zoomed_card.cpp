@@ -73,7 +73,9 @@ void ZoomedCard::add_deal(const std::string& name, Anchor anchor, std::string_vi
     try {
       view->game_.link.send_request_to_server(request);
       ui::CollectionScreens& collection = *view->game_.screens.collection;
-      if constexpr (std::is_same_v<Request, request::BuyMagic>) collection.magic_purchases.asked();
+      using enum protocol::reply::BuyCard::Operation;
+      if constexpr (std::is_same_v<Request, request::BuyCard>) collection.purchases.asked(card);
+      if constexpr (std::is_same_v<Request, request::BuyMagic>) collection.purchases.asked(magic);
       if constexpr (std::is_same_v<Request, request::SaleCard>) collection.sales[request.card_id].asked();
     } catch (...) {
       view->errors_.report(Request::request.name);

@@ -75,8 +75,7 @@ void Shop::shop_tutorial_clear() try {
 }
 
 void Shop::buy_card(const reply::BuyCard& purchase) {
-  screens_.collection->update_user_cards_array(purchase);
-  if (tutorial_) tutorial_->card_bought();
+  if (screens_.collection->update_user_cards_array(purchase) && tutorial_) tutorial_->card_bought();
 }
 
 void Shop::buy_buster_response(const reply::BuyBusterResponse& response) {
@@ -88,6 +87,7 @@ void Shop::buy_buster_response(const reply::BuyBusterResponse& response) {
 
 // Both questions go with the shop, which the end of its tour closes before they may have been answered.
 void Shop::no_money(const reply::NoMoney& refusal) {
+  screens_.collection->purchases.refused();
   if (refusal.gold > 0) {
     kit_.popups.pop_up_menu(
         {.info = kit_.languages("popup", "attention"),

@@ -4,10 +4,7 @@
 #include <map>
 
 #include "core/reply_table.h"
-
-namespace quorin::protocol::reply {
-struct BuyCard;
-}
+#include "protocol/shop.h"
 
 namespace quorin::ui {
 
@@ -16,14 +13,15 @@ class CollectionScreens {
   virtual ~CollectionScreens() = default;
 
   virtual void show_editor() = 0;
-  // Takes in a purchase: shows the new money, adds the card or the magic, and redraws an open editor.
-  virtual void update_user_cards_array(const protocol::reply::BuyCard& purchase) = 0;
+  // Takes in a purchase: shows the new money, adds the card or the magic, and redraws an open editor. False
+  // when the reply answers no purchase that was asked for, which then changes only the money shown.
+  virtual bool update_user_cards_array(const protocol::reply::BuyCard& purchase) = 0;
 
   // The next opening of the editor starts its tour.
   bool get_begin_editor_tutorial = false;
-  // Magic bought and not yet taken in. A bought card names its copy, but one magic card is like another, so
-  // only this tells a second purchase from an answer that came twice.
-  core::Awaited magic_purchases;
+  // Cards and magic bought and not yet answered. One magic card is like another, so only this tells a second
+  // purchase from an answer that came twice; and `no_money`, which refuses either, answers the oldest.
+  core::AwaitedInOrder<protocol::reply::BuyCard::Operation> purchases;
   // Sales asked for and not yet answered, by the copy sold: the server's word on money is taken from any
   // answer, but a copy goes only with the answer about its own sale.
   std::map<int, core::Awaited> sales;

@@ -211,6 +211,7 @@ TEST_F(Editing, WhatTheServerAddsIsDrawnOnceAndCanBeReached) {
   EXPECT_FALSE(phone.sees("editor/str.png"));
   CardRecord bought = cards()[0];
   bought.real_id = 900;
+  phone.session().collection.purchases.asked(reply::BuyCard::Operation::card);
   phone.session().collection.update_user_cards_array({.card = bought});
   EXPECT_THAT(faces(), SizeIs(12));
   swipe_left();

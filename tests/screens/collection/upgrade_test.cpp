@@ -234,8 +234,9 @@ TEST_F(Upgrading, AfterARandomSessionTheSavedCopyIsWhatTheServerHolds) {
   // As the shop does, but from the editor.
   const auto buy = [&](auto order) {
     phone.session().game.link.send_request_to_server(order);
-    if constexpr (std::is_same_v<decltype(order), request::BuyMagic>)
-      phone.session().collection.magic_purchases.asked();
+    using enum reply::BuyCard::Operation;
+    const bool magic_ordered = std::is_same_v<decltype(order), request::BuyMagic>;
+    phone.session().collection.purchases.asked(magic_ordered ? magic : card);
     world.run(300);
   };
   const std::function<void()> operations[] = {

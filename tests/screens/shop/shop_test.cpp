@@ -14,6 +14,14 @@ class Shopping : public testing::Test {
     phone.open_shop();
   }
 
+  // The last purchase's answer arrives once more.
+  void answered_again() {
+    const auto last = std::ranges::find_if(phone.wire.received | std::views::reverse, [](const auto& body) {
+      return protocol::Message::parse(body).name() == reply::BuyCard::reply;
+    });
+    phone.feed_json(*last);
+  }
+
   World world;
   Shopper phone{world};
 };
@@ -44,29 +52,51 @@ TEST_F(Shopping, ACardAndMagicAreBoughtAndKept) {
 
 TEST_F(Shopping, AnAnswerThatComesTwiceCountsOnce) {
   enter();
-  const auto again = [&] {
-    const auto last = std::ranges::find_if(phone.wire.received | std::views::reverse, [](const auto& body) {
-      return protocol::Message::parse(body).name() == reply::BuyCard::reply;
-    });
-    phone.feed_json(*last);
-  };
   phone.tap("swordsman.png");
   phone.buy();
   phone.tap("magic_tab_not_active.png");
   phone.tap("frost.png");
   phone.buy();
-  again();
+  answered_again();
   phone.tap("magic_tab_active.png");
   phone.tap("cards_tab_not_active.png");
   phone.tap("swordsman.png");
   phone.buy();
-  again();
+  answered_again();
   const auto bought = phone.user().editor;
   EXPECT_EQ(phone.user().temp_editor, bought);
 
   phone.restart();
   phone.log_in_as_newcomer();
   EXPECT_EQ(phone.user().editor, bought) << "as the server holds it";
+}
+
+// Frost costs 70 silver, and a gold is exchanged for 50.
+TEST_F(Shopping, ARefusalAnswersItsOwnPurchaseSoThatTheNextCountsOnce) {
+  enter([](server::Account& account) { account.silver = 60; });
+  const auto buy_frost = [&] {
+    phone.tap("magic_tab_not_active.png");
+    phone.tap("frost.png");
+    phone.buy();
+  };
+  buy_frost();
+  ASSERT_TRUE(phone.asked("popup", "you_have_some_gold"));
+  phone.answer(Answer::yes);
+  phone.tap("shop/silver.png");
+  phone.world.run(300);
+  buy_frost();
+  answered_again();
+  const auto frost = [](const player::User& user) {
+    const auto& magic = user.temp_editor.magic_array.cards;
+    const auto found = std::ranges::find(magic, std::string("frost"), &protocol::MagicRecord::file);
+    return found == magic.end() ? 0 : found->count;
+  };
+  EXPECT_EQ(frost(phone.user()), 1);
+  EXPECT_EQ(phone.user().editor, phone.user().temp_editor);
+
+  phone.restart();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(frost(phone.user()), 1) << "as the server holds it";
 }
 
 TEST_F(Shopping, LockedCardsAndBustersOpenWithoutBuy) {
