@@ -90,6 +90,7 @@ CardsTab::Tile CardsTab::add_tile(PagedGrid& grid, std::size_t index) {
       editor_.happened.emit(Event::upgrade_page_opened);
     });
   }
+  if (tile_added) tile_added(tile);
   return tile;
 }
 

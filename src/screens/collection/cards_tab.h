@@ -34,6 +34,10 @@ class CardsTab : public ui::View {
   // Those of the field of all cards, turned to its first page.
   const std::vector<Tile>& all_cards_tiles();
 
+  // While set, every tile passes through it as it is made, in any field: so a tour's locks on the cards
+  // outlast their drawing anew.
+  std::function<void(const Tile&)> tile_added;
+
  private:
   using FieldKey = std::pair<Field, int>;
   struct Sheet {

@@ -1,6 +1,7 @@
 #include "screens/collection/editor_tour.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 
 #include "ui/listeners.h"
@@ -10,9 +11,20 @@ namespace quorin::collection {
 
 using enum ui::TourArrow::Pointing;
 
+namespace {
+
+// Each of a card's touches.
+constexpr std::array<Listener CardsTab::Tile::*, 3> touches{&CardsTab::Tile::select, &CardsTab::Tile::info,
+                                                            &CardsTab::Tile::plus};
+
+}  // namespace
+
 EditorTour::EditorTour(Stage& stage, Editor& editor)
     : TourOverlay(stage, editor.state.game.kit), editor_(editor), arrow2_(add<ui::TourArrow>(kit_)) {
   editor.state.happened.connect(lifetime(), [this](Event event) { notice(event); });
+  editor.cards->tile_added = [tour = Handle(*this)](const CardsTab::Tile& tile) {
+    if (tour) tour->keep_locked(tile);
+  };
 }
 
 // --- The tabs
@@ -94,7 +106,7 @@ void EditorTour::editor_tutorial_new_card() try {
 }
 
 void EditorTour::open_the_card() {
-  ui::add_listeners(*editor_.cards, tiles().at(0).info);
+  open(tiles().at(0), &CardsTab::Tile::info);
   await({{Event::card_zoomed, &EditorTour::show_the_card}});
 }
 
@@ -121,7 +133,7 @@ void EditorTour::press_plus() {
   const CardsTab::Tile& tile = tiles().at(0);
   arrow().point_at(tile.face->upgrade_button->screen_bounds(), left, arrow().length() / 2,
                    tile.face->upgrade_button);
-  ui::add_listeners(*editor_.cards, tile.plus);
+  open(tile, &CardsTab::Tile::plus);
   await({{Event::upgrade_page_opened, &EditorTour::introduce_upgrade_page}});
 }
 
@@ -165,7 +177,9 @@ void EditorTour::press_upgrade() {
   await({{Event::cards_combined, &EditorTour::praise_upgrade}});
 }
 
+// The cards have been drawn anew, and all of them answer from now on.
 void EditorTour::praise_upgrade() {
+  open_every_card();
   explain("card_upgrade_completed", "you_got_new_card_width_high_level", &EditorTour::return_to_all_cards);
 }
 
@@ -182,7 +196,7 @@ void EditorTour::introduce_deck_editing() {
 }
 
 void EditorTour::change_the_deck() {
-  for (const CardsTab::Tile& tile : tiles()) ui::add_listeners(*editor_.cards, tile.select);
+  for (const CardsTab::Tile& tile : tiles()) open(tile, &CardsTab::Tile::select);
   const ui::CardFace& second = *tiles()[1].face;
   arrow().point_at(second.screen_bounds(), down, -arrow().length() / 2, second.image);
   await({{Event::deck_changed, &EditorTour::introduce_saving}});
@@ -250,9 +264,29 @@ void EditorTour::invite_to_tab(const TabRow& row, int tab, double swing) {
 void EditorTour::set_controls_enabled(bool enabled) {
   editor_.editor_buttons->set_enabled(enabled);
   editor_.edito_cards_buttons->set_enabled(enabled);
+  cards_open_ = enabled;
+  open_.clear();
   for (const CardsTab::Tile& tile : tiles()) {
-    for (const Listener& listener : {tile.select, tile.info, tile.plus})
-      ui::set_listening(*editor_.cards, listener, enabled);
+    for (const Touch touch : touches) ui::set_listening(*editor_.cards, tile.*touch, enabled);
+  }
+}
+
+void EditorTour::open_every_card() {
+  cards_open_ = true;
+  for (const CardsTab::Tile& tile : tiles()) {
+    for (const Touch touch : touches) ui::add_listeners(*editor_.cards, tile.*touch);
+  }
+}
+
+void EditorTour::open(const CardsTab::Tile& tile, Touch touch) {
+  open_.emplace_back(tile.index, touch);
+  ui::add_listeners(*editor_.cards, tile.*touch);
+}
+
+void EditorTour::keep_locked(const CardsTab::Tile& tile) const {
+  for (const Touch touch : touches) {
+    (tile.*touch)
+        .set_enabled(cards_open_ || std::ranges::find(open_, std::pair(tile.index, touch)) != open_.end());
   }
 }
 

@@ -15,6 +15,7 @@ class EditorTour : public ui::TourOverlay {
 
  private:
   using Step = void (EditorTour::*)();
+  using Touch = Listener CardsTab::Tile::*;
 
   // The script, in order.
   void editor_tutorial_all_cards_tab();
@@ -53,10 +54,18 @@ class EditorTour : public ui::TourOverlay {
   // The arrow points up at it from below, and swings as `TourArrow::point_at` says.
   void invite_to_tab(const TabRow& row, int tab, double swing);
   void set_controls_enabled(bool enabled);
+  // From the next frame, until the controls are all switched off again.
+  void open(const CardsTab::Tile& tile, Touch touch);
+  void open_every_card();
+  // A card drawn anew answers as the one it replaces did.
+  void keep_locked(const CardsTab::Tile& tile) const;
   const std::vector<CardsTab::Tile>& tiles() const { return editor_.cards->all_cards_tiles(); }
 
   Editor& editor_;
   std::map<Event, Step> awaited_;
+  // What the cards answer: all of them, or these, by their index in the collection.
+  bool cards_open_ = true;
+  std::vector<std::pair<std::size_t, Touch>> open_;
   Handle<ui::TourArrow> arrow2_;
 };
 

@@ -1,6 +1,7 @@
 #include "host/headless_host.h"
 #include "screens/collection/magic_tab.h"
 #include "screens/collection/tour_steps.h"
+#include "screens/shop/shopper.h"
 #include "ui/tour_overlay.h"
 
 namespace quorin::test {
@@ -149,6 +150,44 @@ TEST_F(EditorTourBroken, LeavesTheWayOutInReachWhenAStepFails) {
   answer(Answer::yes);
   EXPECT_FALSE(editor_open());
   EXPECT_EQ(phone.user().tutorial_shop_flag, 1);
+}
+
+// The top bar's silver opens the shop over the editor, and a bonus sends the whole collection: either draws
+// the cards anew.
+TEST_F(EditorTour, KeepsItsLocksWhenTheCardsAreDrawnAnew) {
+  begin();
+  play({tabs_and_card.begin(), tabs_and_card.begin() + 5});
+  const std::size_t owned = cards().size();
+  const int in_deck = deck_size();
+  phone.tap("header/silver.png");
+  phone.wait_for("money_tab_active.png");
+  phone.tap("cards_tab_not_active.png");
+  phone.tap("swordsman.png");
+  buy_zoomed_card(phone);
+  phone.press_back();
+  ASSERT_FALSE(phone.session().shop.SHOP_ON());
+  ASSERT_THAT(cards(), SizeIs(owned + 1));
+  phone.feed(reply::EditorTakeAll{on_server()});
+
+  tap_card(2);
+  tap_info(0);
+  tap_plus(0);
+  EXPECT_EQ(deck_size(), in_deck);
+  EXPECT_EQ(editor().cards->field(), collection::CardsTab::all_cards);
+  EXPECT_FALSE(editor().state.editor_zoom_in_card);
+  play({tabs_and_card.begin() + 5, tabs_and_card.begin() + 10});
+  tap_plus(0);
+  tap_card(2);
+  EXPECT_EQ(deck_size(), in_deck) << "only the card's back is open";
+  EXPECT_EQ(editor().cards->field(), collection::CardsTab::all_cards);
+
+  play({tabs_and_card.begin() + 10, tabs_and_card.end()});
+  answer();
+  close_editor();
+  answer(Answer::yes);
+  EXPECT_FALSE(editor_open());
+  EXPECT_EQ(phone.user().editor, phone.user().temp_editor);
+  EXPECT_EQ(on_server().cards_array.count_in_deck, in_deck);
 }
 
 TEST_F(EditorTour, LeavingItRemovesEverythingAndTellsNobody) {
