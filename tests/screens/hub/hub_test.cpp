@@ -19,7 +19,11 @@ TEST(Hub, TheBarShowsNewMoneyAndKeepsItWhenRebuilt) {
   phone.answer();
   EXPECT_LE(phone.find("12345.7k")->screen_bounds().right(), phone.display.width);
 
+  // As a battle leaves it: a screen opened then has no bar to raise over itself.
   phone.session().hub.remove_top_info_bar();
+  phone.tap("settings.png");
+  ASSERT_TRUE(phone.session().hub.settings_overlay());
+  phone.press_back();
   phone.feed(protocol::reply::RefreshMoney{{.silver = 0}});
   phone.feed(protocol::reply::LoadPrivateMessageResponse{.result = true, .unread_count = 31});
   phone.session().hub.show_top_info_bar();
