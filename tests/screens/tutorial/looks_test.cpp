@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "screens/tutorial/pupil.h"
@@ -71,6 +72,14 @@ TEST_P(TutorialLooks, TheArrowPointsAtWhatEachStepSpeaksOf) {
   }
   EXPECT_NEAR(phone.find(phone.text("battle", "time_txt") + " ")->screen_bounds().right(), panel.centre().x,
               1e-6);
+  // In two columns, from a line below 0.4 of the panel's height, or from the bar where that lies lower.
+  const double line = lines[0].height;
+  const double top = std::max(panel.top() + 0.4 * panel.height + line, bar.bottom());
+  for (std::size_t entry = 0; entry < 4; ++entry) {
+    SCOPED_TRACE(entry);
+    EXPECT_NEAR(lines[entry].top(), top + static_cast<double>(entry % 2) * line, 1e-6);
+    EXPECT_NEAR(lines[entry].left(), lines[entry % 2 == 0 ? entry + 1 : entry - 1].left(), 1e-6);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(, TutorialLooks, testing::ValuesIn(every_display()),

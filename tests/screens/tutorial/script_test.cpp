@@ -335,9 +335,20 @@ TEST_F(TutorialScript, ABarThatWouldBeFullPassesALevelAndFillsAgain) {
   const auto& page =
       dynamic_cast<const battle::ResultPanel&>(*phone.find("bg_small.png")->parent()->parent());
   std::vector<bool> full;
-  for (int frame = 0; frame < 100; ++frame, world.frame())
+  std::vector<double> fills;
+  for (int frame = 0; frame < 100; ++frame, world.frame()) {
+    fills.push_back(page.bar_fill());
     if (full.empty() || full.back() != (page.bar_fill() > 0.99)) full.push_back(page.bar_fill() > 0.99);
+  }
   EXPECT_EQ(full, (std::vector{false, true, false, true}));
+  // It empties within the frame after it is full, and fills again from there.
+  const auto first_full = std::ranges::find_if(fills, [](double fill) { return fill > 0.99; });
+  ASSERT_NE(first_full, fills.end());
+  const auto emptied =
+      std::ranges::find_if(first_full, fills.end(), [](double fill) { return fill <= 0.99; });
+  ASSERT_NE(emptied, fills.end());
+  EXPECT_EQ(emptied - first_full, 1);
+  EXPECT_LT(*emptied, 0.05);
 }
 
 }  // namespace
