@@ -2,6 +2,7 @@
 #pragma once
 
 #include "screens/collection/collector.h"
+#include "screens/tour_arrows.h"
 
 namespace quorin::test {
 
@@ -32,7 +33,17 @@ class EditorTour : public Collector {
     return [this, tab] { choose_tab(tab); };
   }
   void play(const std::vector<Action>& steps) {
-    for (const Action& step : steps) look(), step();
+    for (const Action& step : steps) {
+      look(), step();
+      const auto expected = swings.find(steps_taken++);
+      if (expected == swings.end()) continue;
+      SCOPED_TRACE(expected->first);
+      const double length = 0.1 * phone.display.width;
+      std::vector<std::pair<ui::TourArrow::Pointing, double>> travels;
+      for (const auto& [pointing, lengths] : expected->second)
+        travels.emplace_back(pointing, lengths * length);
+      expect_swings(watch_arrows(phone), travels);
+    }
   }
 
   const std::vector<Action> tabs_and_card{
@@ -68,6 +79,10 @@ class EditorTour : public Collector {
 
   bool filming = false;
   int steps_seen = 0;
+  // The arrows that show after the step of that number, counted over every `play` since the beginning, and
+  // how far each travels, in arrow lengths.
+  std::map<int, std::vector<std::pair<ui::TourArrow::Pointing, double>>> swings;
+  int steps_taken = 0;
 };
 
 }  // namespace quorin::test

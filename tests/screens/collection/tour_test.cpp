@@ -21,6 +21,20 @@ INSTANTIATE_TEST_SUITE_P(, WholeEditorTour, testing::Values(Display{}, Display{1
                          testing::PrintToStringParamName());
 
 TEST_P(WholeEditorTour, EndsWithAnUpgradeAChangedDeckAndAWorkingEditor) {
+  using enum ui::TourArrow::Pointing;
+  swings = {
+      {4, {{up, 0.5}}},    // At the magic tab.
+      {7, {{up, 0.5}}},    // At the cards tab.
+      {8, {{left, 0.5}}},  // At the card's info button.
+      {10, {{up, 0.5}}},  // At the zoomed card's cross, from below where the screen leaves no room beside it.
+      {13, {{left, 0.5}}},                 // At the "+".
+      {15, {{down, -0.5}, {down, -0.5}}},  // At both copies.
+      {16, {{down, -0.5}}},
+      {18, {{up, -2}}},      // At the upgrade button.
+      {21, {{up, -1}}},      // At the all-cards sub-tab.
+      {23, {{down, -0.5}}},  // At the second card.
+      {26, {{up, 0.5}}},     // At the editor's cross.
+  };
   begin();
   for (const auto* part : {&tabs_and_card, &placing, &upgrading, &editing}) play(*part);
   look();

@@ -1,4 +1,5 @@
 #include "screens/shop/tour_steps.h"
+#include "screens/tour_arrows.h"
 #include "server/realm.h"
 #include "ui/tour_overlay.h"
 
@@ -23,9 +24,41 @@ INSTANTIATE_TEST_SUITE_P(, ShopTourOn, testing::Values(Display{}, Display{1024, 
 TEST_P(ShopTourOn, EndsWithAPurchaseAndLeadsIntoTheEditor) {
   World world;
   Shopper phone(world, GetParam());
+  using enum ui::TourArrow::Pointing;
+  const double W = phone.display.width;
+  const double length = 0.1 * W;
+  // The arrows that show before each step, and how far they travel.
+  const std::map<std::string, std::function<std::vector<std::pair<ui::TourArrow::Pointing, double>>()>>
+      swings{
+          {"swipe",
+           [&] {
+             return std::vector{std::pair{left, W}};
+           }},
+          {"first_card",
+           [&] {
+             return std::vector{std::pair{left, phone.find("swordsman.png")->screen_bounds().width / 2}};
+           }},
+          // Where the screen is narrow there is no room left of the card, and it points from the other side.
+          {"this_level_of_card",
+           [&] {
+             return std::vector{std::pair{W > 1024 ? right : left, length / 2}};
+           }},
+          {"this_is_card_stats",
+           [&] {
+             return std::vector{std::pair{left, length / 2}};
+           }},
+          {"buy",
+           [&] {
+             return std::vector{std::pair{left, -length / 2}};
+           }},
+      };
   phone.log_in_as_newcomer();
   begin_tour(phone);
   for (char order = 'a'; const Step& step : steps_to_the_purchase) {
+    if (const auto expected = swings.find(step.name); expected != swings.end()) {
+      SCOPED_TRACE(step.name);
+      expect_swings(watch_arrows(phone), expected->second());
+    }
     if (step.name == "swipe") world.run(400);
     phone.screenshot(std::string("shop_tour_") + order++);
     step.act(phone);
