@@ -119,17 +119,37 @@ TEST_F(WaysOut, AQuestionLeftOpenGoesWithTheBattleThatIsWonBehindIt) {
   expect_quiet_hub();
 }
 
-// The dark layer of the first steps covers the close button; a step that fails lifts it.
-TEST(TutorialWithoutItsSpotlight, CanStillBeLeftByATouch) {
-  const AssetsWithout resources({"images/game/tutorial/circlemask.png"});
+// The dark layer of the first steps covers the close button; a step that fails lifts it. A cross that cannot
+// be drawn is stood in for, and the stand-in closes the tutorial as the cross would.
+struct Broken {
+  const char* picture;  // That cannot be shown.
+  const char* failure;
+  Step left_at;  // The greeting, answered.
+  const char* cross;
+};
+
+void PrintTo(const Broken& broken, std::ostream* out) {
+  *out << broken.picture;
+}
+
+class TutorialWithout : public testing::TestWithParam<Broken> {};
+INSTANTIATE_TEST_SUITE_P(, TutorialWithout,
+                         testing::Values(Broken{"images/game/tutorial/circlemask.png",
+                                                "tutorial_castle_health", Step::greeting, "set_close.png"},
+                                         Broken{"images/game/settings/set_close.png", "tutorial_set_oponent",
+                                                Step::turret_card, "X"}));
+
+TEST_P(TutorialWithout, CanStillBeLeftByATouch) {
+  const AssetsWithout resources({GetParam().picture});
   World world;
   Phone phone(world, {}, {}, resources.root());
   phone.log_in_as_newcomer();
   Pupil pupil(phone);
   pupil.press_play();
-  phone.answer(Answer::yes);
-  EXPECT_THAT(phone.take_errors(), ElementsAre("tutorial_castle_health"));
-  phone.tap("set_close.png");
+  if (GetParam().left_at == Step::greeting) phone.answer(Answer::yes);
+  else pupil.go_to(GetParam().left_at);
+  EXPECT_THAT(phone.take_errors(), ElementsAre(GetParam().failure));
+  phone.tap(GetParam().cross);
   phone.answer(Answer::yes);
   EXPECT_TRUE(phone.sees("main/play.png"));
   EXPECT_FALSE(phone.session().tutorial.script());
