@@ -175,6 +175,7 @@ TEST_F(EditorTour, KeepsItsLocksWhenTheCardsAreDrawnAnew) {
   const int in_deck = deck_size();
   phone.tap("header/silver.png");
   phone.wait_for("money_tab_active.png");
+  phone.screenshot("editor_tour_under_the_shop");
   phone.tap("cards_tab_not_active.png");
   phone.tap("swordsman.png");
   buy_zoomed_card(phone);
