@@ -51,6 +51,7 @@ struct Connection {
   bool admitted = false;  // Somebody has logged in on it.
   int hashing = 0;        // Its passwords with the workers.
   int attempts = 0;       // Logins and recovery steps since the last login that succeeded.
+  int accounts_made = 0;
   std::int64_t opened_ms = 0;
   std::int64_t next_keep_alive_ms = 0;
 

@@ -1,21 +1,25 @@
 // The way in: logins, registrations, guests and their conversion, and new passwords after a recovery.
 //
-// Passwords are hashed and checked by the workers, so a crowd at the door holds up nobody inside; and failed
-// logins are counted by address and by account, so it holds up at the door only itself.
+// Passwords are hashed and checked by the workers, so a crowd at the door holds up nobody inside; and each
+// address waits in a lane of its own, so it holds up at the door only itself.
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "protocol/login.h"
 #include "protocol/recovery.h"
+#include "server/accounts/tally.h"
 #include "server/connections.h"
 
 namespace quorin::server {
 
 struct Realm;
 
-inline constexpr int most_attempts = 20;  // Of logging in or recovering, on one connection.
+inline constexpr int most_attempts = 20;     // Of logging in or recovering, on one connection.
+inline constexpr int most_new_accounts = 2;  // Made on one connection.
 
 // Answers an attempt already counted. The last attempt is still answered: the client waits for that, and then
 // connects again.
@@ -25,25 +29,50 @@ void answer_attempt(Connection& connection, Reply reply) {
   if (connection.attempts >= most_attempts) connection.hang_up();
 }
 
-class FailedLogins {
+// What the door remembers: failures and new accounts by address and by account, and the password work of
+// each connection and each address in turn.
+//
+// A password is always checked, never refused unheard: its owner may come from anywhere, or share an address
+// with others. Guessing only slows the guesser. An address that has failed often, and an address that has
+// failed at an account that many have failed at, have their checks taken one at a time at a slow pace, while
+// every other address is checked at once. Each connection has one piece of password work under way at a time,
+// and each address only a few with the workers, so that what one address queues holds up only itself.
+class Door {
  public:
-  static constexpr std::int64_t window_ms = 60'000;
-  static constexpr std::size_t most = 10;  // For one address, or one account, in the window.
+  static constexpr std::int64_t slow_ms = 2000;  // Between two slowed checks from one address.
+  static constexpr int most_at_once = 4;         // Pieces of work of one address with the workers.
 
-  // Whether a password from that address for that login may be checked now. Each check counts as failed
-  // until it has succeeded. A crowd guessing at an account does not keep out its owner, from the address
-  // that he last came from.
-  bool may_try(const std::string& address, const std::string& login, std::int64_t now_ms);
-  void count(const std::string& address, const std::string& login, std::int64_t now_ms);
-  void succeeded(const std::string& address, const std::string& login);
-  void trust(const std::string& address, const std::string& login) { trusted_[login] = address; }
+  // Failed logins, by address and by account.
+  Tally failed_by_address{60'000, 10};
+  Tally failed_by_login{60'000, 10};
+  // Accounts made by an address; and registrations and conversions refused to it, each of which was hashed.
+  Tally new_accounts{10 * 60'000, 30};
+  Tally refused_accounts{60'000, 10};
 
- private:
-  using Times = std::deque<std::int64_t>;
-  std::map<std::string, Times> by_address_;
-  std::map<std::string, Times> by_login_;
-  std::map<std::string, std::string> trusted_;  // By login.
+  bool slowed(const std::string& address, const std::string& login, std::int64_t now_ms) {
+    return failed_by_address.full(address, now_ms) ||
+           (failed_by_login.full(login, now_ms) && failed_by_address.recent(address, now_ms) > 0);
+  }
+
+  struct Work {
+    ConnectionId connection;
+    std::function<bool()> slowed;  // Asked when the work comes up.
+    std::function<void()> start;
+  };
+  struct Lane {
+    std::deque<Work> waiting;
+    int at_workers = 0;
+    std::int64_t next_slow_ms = 0;
+  };
+  std::map<std::string, Lane> lanes;                                          // By address.
+  std::map<ConnectionId, std::deque<std::function<void(Connection&)>>> held;  // Behind the work under way.
+  std::set<ConnectionId> busy;                                                // With work under way.
+  bool opening = false;  // The lanes are being opened; and some work came in meanwhile.
+  bool again = false;
 };
+
+// Hands the workers what the door's lanes let through by now. Call as the clock moves.
+void open_lanes(Realm& realm);
 
 // Answers the login message, in either of its forms, now or once its password is hashed.
 void admit(Realm& realm, Connection& connection, const protocol::Message& message);

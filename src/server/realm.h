@@ -28,7 +28,7 @@ struct Realm {
   WrongGuesses wrong_guesses;
   Connections connections;
   std::unique_ptr<Workers> workers;
-  FailedLogins failed_logins;
+  Door door;
   Typing typing;
 
   Roster roster{*this};

@@ -79,6 +79,7 @@ void Server::disconnect(ConnectionId id) {
 void Server::advance(std::int64_t now_ms) try {
   realm_->now_ms = now_ms;
   realm_->workers->deliver(now_ms);
+  open_lanes(*realm_);
   for (auto& [id, connection] : realm_->connections.all) {
     const bool waiting =
         !connection.admitted && connection.hashing == 0 && !connection.recovery.under_way(now_ms);

@@ -16,7 +16,8 @@ namespace request = protocol::request;
 
 class Caller {
  public:
-  explicit Caller(Server& server) : server_(server), id_(server.connect()) {}
+  explicit Caller(Server& server, std::string address = {})
+      : server_(server), id_(server.connect(std::move(address))) {}
 
   std::vector<Message> send_bytes(std::string_view bytes) {
     server_.receive(id_, bytes);

@@ -10,6 +10,7 @@
 #include "protocol/login.h"
 #include "protocol/private_messages.h"
 #include "protocol/recovery.h"
+#include "server/crowd/raw.h"
 #include "server/realm.h"
 
 namespace quorin::test {
@@ -18,56 +19,6 @@ namespace {
 namespace reply = protocol::reply;
 namespace request = protocol::request;
 using protocol::Message;
-
-// A connection of the test's own. It never reads unless asked: what the server sends it piles up there.
-class Raw {
- public:
-  explicit Raw(World& world, std::string address = "10.0.0.66")
-      : server_(world.server), id_(server_.connect(std::move(address))) {}
-
-  void send(const auto& record) { send_bytes(protocol::frame(Message::of(record).text())); }
-  void send_bytes(std::string_view bytes) { server_.receive(id_, bytes); }
-
-  // The new guest's id.
-  int guest() {
-    send(protocol::NewAccount{{.ver = "1.2.5"}});
-    for (const Message& message : read())
-      if (message.name() == reply::AuthUser::reply) return message.as<reply::AuthUser>().user_id;
-    return 0;
-  }
-  void log_in(const std::string& login, const std::string& password) {
-    protocol::Login message;
-    message.ver = "1.2.5";
-    message.login_data = {login, password};
-    send(message);
-  }
-  void register_as(const std::string& login, const std::string& password) {
-    protocol::NewAccount message{{.ver = "1.2.5"}};
-    message.data = {login, login.substr(0, login.find('@')), password, true};
-    send(message);
-  }
-
-  // Everything that the server has let out so far.
-  std::vector<Message> read() {
-    frames_.feed(server_.take_output(id_));
-    std::vector<Message> messages;
-    while (const auto body = frames_.next()) messages.push_back(Message::parse(*body));
-    return messages;
-  }
-
-  bool open() const { return server_.is_open(id_); }
-
- private:
-  server::Server& server_;
-  server::ConnectionId id_;
-  protocol::FrameReader frames_;
-};
-
-bool admitted(const std::vector<Message>& replies) {
-  return std::ranges::any_of(replies, [](const Message& message) {
-    return message.name() == reply::AuthUser::reply && message.as<reply::AuthUser>().result;
-  });
-}
 
 bool in_battle(const Phone& phone) {
   return static_cast<bool>(phone.session().battles.battle());
