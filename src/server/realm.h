@@ -25,7 +25,7 @@ struct Realm {
   Holdings holdings{db};
   Trade trade{db, accounts, holdings};
   const Mailer mail;
-  WrongGuesses wrong_guesses;
+  RecoveryCodes recovery_codes{mail};
   Connections connections;
   std::unique_ptr<Workers> workers;
   Door door;

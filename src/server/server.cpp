@@ -14,9 +14,11 @@ namespace quorin::server {
 namespace {
 
 constexpr std::int64_t keep_alive_ms = 3000;
-// A client logs in as soon as it has connected; one that is recovering its password reads its mail first, and
-// one in a crowd may wait for its password to be checked.
+// A client logs in as soon as it has connected, and one in a crowd may wait for the workers to check its
+// password. One that is recovering its password reads its mail first: a code is good on any connection, so
+// that a recovery that takes longer goes on after the client has connected again.
 constexpr std::int64_t login_bound_ms = 30'000;
+constexpr std::int64_t recovery_bound_ms = 3 * 60'000;
 
 void serve(Realm& realm, Connection& connection, const std::string& body) {
   std::string name = "a message";
@@ -41,11 +43,11 @@ Server::~Server() = default;
 ConnectionId Server::connect(std::string address) {
   Connections& connections = realm_->connections;
   const ConnectionId id = ++connections.last_id;
-  connections.all.emplace(
-      id, Connection{.id = id,
-                     .address = std::move(address),
-                     .recovery = Recovery(realm_->accounts, realm_->mail, realm_->wrong_guesses),
-                     .opened_ms = realm_->now_ms});
+  connections.all.emplace(id,
+                          Connection{.id = id,
+                                     .address = address,
+                                     .recovery = Recovery(realm_->accounts, realm_->recovery_codes, address),
+                                     .opened_ms = realm_->now_ms});
   return id;
 }
 
@@ -81,9 +83,9 @@ void Server::advance(std::int64_t now_ms) try {
   realm_->workers->deliver(now_ms);
   open_lanes(*realm_);
   for (auto& [id, connection] : realm_->connections.all) {
-    const bool waiting =
-        !connection.admitted && connection.hashing == 0 && !connection.recovery.under_way(now_ms);
-    if (connection.open && waiting && now_ms - connection.opened_ms >= login_bound_ms) connection.hang_up();
+    const std::int64_t bound_ms = connection.recovery.under_way() ? recovery_bound_ms : login_bound_ms;
+    const bool waiting = !connection.admitted && connection.hashing == 0;
+    if (connection.open && waiting && now_ms - connection.opened_ms >= bound_ms) connection.hang_up();
     if (connection.player == 0 || now_ms < connection.next_keep_alive_ms) continue;
     connection.next_keep_alive_ms = now_ms + keep_alive_ms;
     connection.reply(protocol::reply::CheckConnection{now_ms});

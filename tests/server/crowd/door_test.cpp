@@ -1,8 +1,9 @@
-// The way in under attack: guests made by the thousand, guessed passwords, and registrations. Each attacker
-// has addresses of his own, and harms only himself.
+// The way in under attack: guests made by the thousand, guessed passwords and recovery codes, registrations,
+// and connections that recover for ever. Each attacker has addresses of his own, and harms only himself.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "protocol/recovery.h"
 #include "server/crowd/raw.h"
 #include "server/realm.h"
 #include "server/stand_in.h"
@@ -135,6 +136,59 @@ TEST(Door, RegistrationsAndConversionsFromOneAddressHoldUpOnlyItself) {
   EXPECT_EQ(made, 4);
   EXPECT_EQ(world.server.realm().accounts.ids().size(), 7u)
       << "the neighbour's, the taken, the converter's and four";
+}
+
+TEST_F(Guessed, OthersAskingAndGuessingLeaveTheOwnersCodeGood) {
+  server::Caller owner(*server, "10.0.0.5");
+  const int id =
+      owner.ask<reply::FogotResponse>(request::FogotRequest{.login = "owner@example.org", .ver = "1.2.5"})
+          .user_id;
+  const std::string letter = code_for(id);
+  for (int line = 0; line < 4; ++line) {
+    server::Caller thief(*server, "10.0.0.66");
+    thief.send(request::FogotRequest{.login = "owner@example.org", .ver = "1.2.5"});
+    for (int guess = 0; guess < 3; ++guess)
+      EXPECT_FALSE(thief.ask<reply::FogotCodeResponse>(request::FogotCodeRequest{id, "000000"}).result);
+  }
+  EXPECT_TRUE(owner.ask<reply::FogotCodeResponse>(request::FogotCodeRequest{id, letter}).result);
+  EXPECT_TRUE(
+      owner.ask<reply::ChangePasswordResponse>(request::ChangePasswordRequest{id, "new", "new"}).result);
+
+  server::Caller again(*server, "10.0.0.5");
+  again.send(request::FogotRequest{.login = "owner@example.org", .ver = "1.2.5"});
+  EXPECT_TRUE(again.ask<reply::FogotCodeResponse>(request::FogotCodeRequest{id, code_for(id)}).result)
+      << "a fresh code too";
+  server::Caller thief(*server, "10.0.0.66");
+  thief.send(request::FogotRequest{.login = "owner@example.org", .ver = "1.2.5"});
+  EXPECT_FALSE(thief.ask<reply::FogotCodeResponse>(request::FogotCodeRequest{id, code_for(id)}).result)
+      << "the guesser's address is done guessing";
+}
+
+TEST(Door, RecoveringConnectionsAreClosedInTimeAndTheCodeStillServesOnANewOne) {
+  World world;
+  Raw(world, "10.0.0.5").register_as("owner@example.org", "old");
+  world.run(1000);
+  std::vector<std::unique_ptr<Raw>> idle;
+  for (int n = 0; n < 1000; ++n) {
+    idle.emplace_back(std::make_unique<Raw>(world, fmt::format("10.1.{}.{}", n / 200, n % 200)))
+        ->send(request::FogotRequest{.login = "owner@example.org", .ver = "1.2.5"});
+  }
+  Raw owner(world, "10.0.0.5");
+  owner.send(request::FogotRequest{.login = "owner@example.org", .ver = "1.2.5"});
+  const int id = owner.read().at(0).as<reply::FogotResponse>().user_id;
+
+  world.run(3 * 60'000 + 1000);
+  EXPECT_EQ(std::ranges::count_if(idle, [](const auto& raw) { return raw->open(); }), 0);
+  EXPECT_FALSE(owner.open());
+
+  Raw back(world, "10.0.0.5");
+  back.send(request::FogotCodeRequest{id, world.mailed_code(id)});
+  back.send(request::ChangePasswordRequest{id, "new", "new"});
+  world.run(1000);
+  const auto replies = back.read();
+  ASSERT_EQ(replies.size(), 2u);
+  EXPECT_TRUE(replies[0].as<reply::FogotCodeResponse>().result);
+  EXPECT_TRUE(replies[1].as<reply::ChangePasswordResponse>().result);
 }
 
 }  // namespace
