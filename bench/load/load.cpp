@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "load/gate_attacks.h"
 #include "protocol/battle.h"
 #include "protocol/chat.h"
 #include "protocol/frame.h"
@@ -61,6 +62,10 @@ class Player {
   void connect(const tcp::endpoint& server) {
     started_ms_ = now_ms();
     asio::error_code error;
+    // Each from an address of its own, as players are.
+    socket_.open(tcp::v4(), error);
+    socket_.bind({asio::ip::make_address(fmt::format("127.1.{}.{}", number_ / 250, 1 + number_ % 250)), 0},
+                 error);
     socket_.connect(server, error);
     if (error || socket_.non_blocking(true, error))
       throw std::runtime_error("cannot connect: " + error.message());
@@ -156,10 +161,21 @@ int run(int argc, char** argv) {
       ->capture_default_str();
   command.add_option("--idle", settings.idle, "Silent connections opened before the players")
       ->capture_default_str();
+  std::string attack;
+  quorin::load::Target target;
+  command.add_option("--attack", attack,
+                     std::string("An attack on the way in instead: ") + quorin::load::attacks);
+  command.add_option("--server-pid", target.server_pid, "The server's, to read its memory");
+  command.add_option("--data-dir", target.data_dir, "The server's, to read the letters it mails");
   try {
     command.parse(argc, argv);
   } catch (const CLI::Success& answered) {
     return command.exit(answered);
+  }
+  if (!attack.empty()) {
+    target.host = settings.host;
+    target.port = settings.port;
+    return quorin::load::attack(attack, target);
   }
 
   asio::io_context context;
