@@ -102,10 +102,14 @@ void in_turn(Realm& realm, Connection& connection, std::function<void(Connection
   held.push_back(std::move(start));
 }
 
+// What a password is hashed for. The workers keep the checks of an address's players apart from its new
+// passwords, so that a player who comes back waits behind no crowd of newcomers at his address.
+enum class Purpose { check, new_password };
+
 // Hashes away from the loop, in the lane of the connection's address, and then finishes on the loop for the
 // connection, while it is still open. `slowed` is asked when the work comes up in its lane.
 void hash_then(
-    Realm& realm, Connection& connection, std::function<std::string()> hash,
+    Realm& realm, Connection& connection, Purpose purpose, std::function<std::string()> hash,
     std::function<void(Connection&, const std::string& hashed)> then,
     std::function<bool()> slowed = [] { return false; }) {
   realm.door.busy.insert(connection.id);
@@ -126,10 +130,12 @@ void hash_then(
     finish(realm, id);
     open_lanes(realm);
   };
-  auto start = [&realm, id = connection.id, address, hashed, hash = std::move(hash), done = std::move(done)] {
+  auto start = [&realm, id = connection.id, address, purpose, hashed, hash = std::move(hash),
+                done = std::move(done)] {
     ++realm.door.lanes[address].at_workers;
     ++realm.connections.find(id)->hashing;
-    realm.workers->submit({address, [hash, hashed] { *hashed = hash(); }, done});
+    const std::string lane = purpose == Purpose::check ? address : address + " new";
+    realm.workers->submit({lane, [hash, hashed] { *hashed = hash(); }, done});
   };
   realm.door.lanes[address].waiting.push_back({connection.id, std::move(slowed), std::move(start)});
   open_lanes(realm);
@@ -143,7 +149,7 @@ void log_in(Realm& realm, Connection& connection, const protocol::LoginData& dat
   }
   const auto [player, hash] = *stored;
   hash_then(
-      realm, connection,
+      realm, connection, Purpose::check,
       [hash, password = data.pwd] { return password_matches(hash, password) ? "yes" : ""; },
       [&realm, player, login = data.login](Connection& connection, const std::string& matches) {
         if (matches.empty()) {
@@ -158,21 +164,35 @@ void log_in(Realm& realm, Connection& connection, const protocol::LoginData& dat
       });
 }
 
-// Whether the connection's address may have another account made, or another refused after hashing.
+// Whether the connection's address may have another account made, or another refused after hashing. Those
+// still being hashed count as made.
 bool may_make_account(Realm& realm, const Connection& connection) {
-  return connection.accounts_made < most_new_accounts &&
-         !realm.door.new_accounts.full(connection.address, realm.now_ms) &&
+  const Door& door = realm.door;
+  const auto making = door.making.find(connection.address);
+  const std::size_t made = realm.door.new_accounts.recent(connection.address, realm.now_ms) +
+                           (making != door.making.end() ? making->second : 0);
+  return connection.accounts_made < most_new_accounts && made < Door::most_new_accounts &&
          !realm.door.refused_accounts.full(connection.address, realm.now_ms);
+}
+
+// Counts an account of that address as being made, until the token has gone.
+std::shared_ptr<void> making_account(Door& door, const std::string& address) {
+  ++door.making[address];
+  return {nullptr, [&door, address](void*) {
+            if (--door.making[address] == 0) door.making.erase(address);
+          }};
 }
 
 void open_account(Realm& realm, Connection& connection, const protocol::AccountData& data) {
   const bool registering = data.registration.value_or(false);
   if (!may_make_account(realm, connection)) return answer(connection, registering, refusal(""));
+  auto making = making_account(realm.door, connection.address);
   const std::string password = registering ? protocol::escape(data.pwd) : random_password();
   const Hashing hashing = registering ? realm.accounts.hashing() : Hashing::quick;
   hash_then(
-      realm, connection, [password, hashing] { return hash_password(password, hashing); },
-      [&realm, data, registering, password](Connection& connection, const std::string& hash) {
+      realm, connection, Purpose::new_password,
+      [password, hashing] { return hash_password(password, hashing); },
+      [&realm, data, registering, password, making](Connection& connection, const std::string& hash) {
         Transaction transaction(realm.db);
         const auto [player, login] = realm.accounts.create_guest(realm.roster.now(), hash);
         const Credentials credentials{registering ? protocol::escape(data.login) : login, password};
@@ -273,7 +293,8 @@ void convert_guest(Realm& realm, Connection& connection, const protocol::Account
       return connection.reply(reply::CreateAccountResponse{});
     const Hashing hashing = realm.accounts.hashing();
     hash_then(
-        realm, connection, [password = data.pwd, hashing] { return hash_password(password, hashing); },
+        realm, connection, Purpose::new_password,
+        [password = data.pwd, hashing] { return hash_password(password, hashing); },
         [&realm, data](Connection& connection, const std::string& hash) {
           const std::string name = tidy(protocol::unescape(echo_of(data.nick)), longest_nick);
           Transaction transaction(realm.db);
@@ -297,7 +318,8 @@ void change_password(Realm& realm, Connection& connection,
       return answer_attempt(connection, reply::ChangePasswordResponse{});
     const Hashing hashing = realm.accounts.hashing();
     hash_then(
-        realm, connection, [password = request.pwd, hashing] { return hash_password(password, hashing); },
+        realm, connection, Purpose::new_password,
+        [password = request.pwd, hashing] { return hash_password(password, hashing); },
         [&realm, request](Connection& connection, const std::string& hash) {
           answer_attempt(connection, connection.recovery.change(request, hash, realm.now_ms));
         });

@@ -46,7 +46,9 @@ class Door {
   Tally failed_by_address{60'000, 10};
   Tally failed_by_login{60'000, 10};
   // Accounts made by an address; and registrations and conversions refused to it, each of which was hashed.
-  Tally new_accounts{10 * 60'000, 30};
+  static constexpr std::size_t most_new_accounts = 30;  // By one address in ten minutes.
+  Tally new_accounts{10 * 60'000, most_new_accounts};
+  std::map<std::string, int> making;  // New accounts still being hashed, by address.
   Tally refused_accounts{60'000, 10};
 
   bool slowed(const std::string& address, const std::string& login, std::int64_t now_ms) {
