@@ -102,7 +102,7 @@ void in_turn(Realm& realm, Connection& connection, std::function<void(Connection
   held.push_back(std::move(start));
 }
 
-// What a password is hashed for. The workers keep the checks of an address's players apart from its new
+// What a password is hashed for. The checks of an address's players wait in a lane apart from its new
 // passwords, so that a player who comes back waits behind no crowd of newcomers at his address.
 enum class Purpose { check, new_password };
 
@@ -114,9 +114,9 @@ void hash_then(
     std::function<bool()> slowed = [] { return false; }) {
   realm.door.busy.insert(connection.id);
   auto hashed = std::make_shared<std::string>();
-  const std::string address = connection.address;
-  auto done = [&realm, id = connection.id, address, hashed, then = std::move(then)] {
-    --realm.door.lanes[address].at_workers;
+  const std::string lane = purpose == Purpose::check ? connection.address : connection.address + " new";
+  auto done = [&realm, id = connection.id, lane, hashed, then = std::move(then)] {
+    --realm.door.lanes[lane].at_workers;
     Connection* connection = realm.connections.find(id);
     if (connection) --connection->hashing;
     if (connection && connection->open) {
@@ -130,14 +130,12 @@ void hash_then(
     finish(realm, id);
     open_lanes(realm);
   };
-  auto start = [&realm, id = connection.id, address, purpose, hashed, hash = std::move(hash),
-                done = std::move(done)] {
-    ++realm.door.lanes[address].at_workers;
+  auto start = [&realm, id = connection.id, lane, hashed, hash = std::move(hash), done = std::move(done)] {
+    ++realm.door.lanes[lane].at_workers;
     ++realm.connections.find(id)->hashing;
-    const std::string lane = purpose == Purpose::check ? address : address + " new";
     realm.workers->submit({lane, [hash, hashed] { *hashed = hash(); }, done});
   };
-  realm.door.lanes[address].waiting.push_back({connection.id, std::move(slowed), std::move(start)});
+  realm.door.lanes[lane].waiting.push_back({connection.id, std::move(slowed), std::move(start)});
   open_lanes(realm);
 }
 

@@ -36,11 +36,12 @@ void answer_attempt(Connection& connection, Reply reply) {
 // with others. Guessing only slows the guesser. An address that has failed often, and an address that has
 // failed at an account that many have failed at, have their checks taken one at a time at a slow pace, while
 // every other address is checked at once. Each connection has one piece of password work under way at a time,
-// and each address only a few with the workers, so that what one address queues holds up only itself.
+// and each address only a few checks and a few new passwords with the workers, so that what one address
+// queues holds up only itself.
 class Door {
  public:
   static constexpr std::int64_t slow_ms = 2000;  // Between two slowed checks from one address.
-  static constexpr int most_at_once = 4;         // Pieces of work of one address with the workers.
+  static constexpr int most_at_once = 4;         // Pieces of work of one lane with the workers.
 
   // Failed logins, by address and by account.
   Tally failed_by_address{60'000, 10};
