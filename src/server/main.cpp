@@ -86,7 +86,8 @@ void serve(Server& server, const tcp::endpoint& address) {
 int run(int argc, char** argv) {
   Options options{
       .seed = std::random_device()(),
-      .hashing_threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 2, 2U, 8U)),
+      // Each strong hash takes 64 MB, and more than a few at once slow each other and the loop beside them.
+      .hashing_threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency() / 4, 2U, 4U)),
       .log = print_line};
   std::string bind = "127.0.0.1";
   std::uint16_t port = 21089;
@@ -98,6 +99,8 @@ int run(int argc, char** argv) {
       ->type_name("DIR")
       ->required();
   command.add_flag("--verbose", options.verbose, "Print the name of every request");
+  command.add_option("--hashing-threads", options.hashing_threads, "Threads that hash passwords, 64 MB each")
+      ->capture_default_str();
   try {
     command.parse(argc, argv);
   } catch (const CLI::Success& answered) {
