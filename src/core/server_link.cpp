@@ -15,25 +15,26 @@ constexpr Millis connect_timeout = 3000;
 constexpr Millis longest_silence = ServerLink::answer_patience;
 constexpr Millis poll_period = 100;
 constexpr std::size_t read_portion = 16'384;
-// What is read ahead of the replies handed on, one a run. Beyond it, the rest waits with the system.
+// What is read ahead of the replies handed on, one a run, whether still in frames or cut out of them, in
+// bytes and in replies. Beyond it, the rest waits with the system.
 constexpr std::size_t most_read_ahead = 1 << 20;
 constexpr std::size_t most_waiting = 1000;
 
 }  // namespace
 
-bool ServerLink::open(Lifetime owner, Action on_failure) {
+bool ServerLink::open(Lifetime owner, std::string_view answer, Action on_failure) {
   if (new_main_stage_flag_) close();
-  return keep_open(std::move(owner), std::move(on_failure));
+  return keep_open(std::move(owner), answer, std::move(on_failure));
 }
 
-bool ServerLink::keep_open(Lifetime owner, Action on_failure) {
+bool ServerLink::keep_open(Lifetime owner, std::string_view answer, Action on_failure) {
   if (!is_open()) connection();
   if (!has_address()) {
     on_failure();
     return false;
   }
   start_poll();
-  await_answer(std::move(owner), std::move(on_failure));
+  await_answer(std::move(owner), answer, std::move(on_failure));
   return true;
 }
 
@@ -44,9 +45,11 @@ void ServerLink::connection() {
 }
 
 void ServerLink::close() {
+  end_attempt();
   client_.reset();
   reader_ = {};
   arrivals_.clear();
+  arrived_bytes_ = 0;
   keep_alive_.reset();
 }
 
@@ -57,8 +60,6 @@ void ServerLink::start_poll() {
 
 void ServerLink::reset() {
   sockget_timer_.cancel();
-  silence_timer_.cancel();
-  attempt_.reset();
   close();
   new_main_stage_flag_ = true;
 }
@@ -78,24 +79,22 @@ void ServerLink::sockget() {
 
 // All that the system holds, so that nothing waits behind what was already there.
 void ServerLink::take_what_arrived() {
-  bool heard = false;
-  while (client_ && reader_.buffered() < most_read_ahead && arrivals_.size() < most_waiting) {
+  while (client_ && reader_.buffered() + arrived_bytes_ < most_read_ahead &&
+         arrivals_.size() < most_waiting) {
     const std::string bytes = client_->read(read_portion);
     if (bytes.empty()) break;
     reader_.feed(bytes);
-    heard = true;
     try {
       while (const auto body = reader_.next()) arrived(*body);
     } catch (const protocol::Error& error) {
       return connection_lost(error.what());
     }
+    // Part of a frame: perhaps the answer, on its way. Whole frames that answer nothing say nothing of it.
+    if (reader_.buffered() > 0) answer_coming();
   }
-  if (heard) heard_from_server();
 }
 
 void ServerLink::arrived(const std::string& body) {
-  silence_timer_.cancel();
-  attempt_.reset();
   Arrival arrival;
   try {
     arrival.reply = protocol::Message::parse(body);
@@ -106,6 +105,8 @@ void ServerLink::arrived(const std::string& body) {
   if (arrival.error.empty() && arrival.reply->name() == protocol::reply::CheckConnection::reply) {
     keep_alive_ = std::move(arrival.reply);
   } else {
+    arrival.size = body.size();
+    arrived_bytes_ += arrival.size;
     arrivals_.push_back(std::move(arrival));
   }
 }
@@ -119,33 +120,44 @@ void ServerLink::hand_on() {
   }
   const Arrival next = std::move(arrivals_.front());
   arrivals_.pop_front();
+  arrived_bytes_ -= next.size;
   if (next.error.empty() && next.reply) {
+    const std::string name = next.reply->name();
+    if (attempt_ && (name == attempt_->answer || name == protocol::reply::ServerError::reply)) end_attempt();
     reply_arrived.emit(*next.reply);
   } else {
+    // The popup of the receive error speaks for an answer that was awaited.
+    end_attempt();
     sockget_timer_.cancel();
     receive_error.emit(next.error);
   }
 }
 
 void ServerLink::connection_lost(std::string_view reason) {
-  close();
   if (attempt_) return attempt_failed();
+  close();
   lost.emit(reason);
 }
 
-void ServerLink::await_answer(Lifetime owner, Action on_failure) {
-  attempt_ = Attempt{std::move(owner), std::move(on_failure)};
-  heard_from_server();
+void ServerLink::await_answer(Lifetime owner, std::string_view answer, Action on_failure) {
+  attempt_ = Attempt{std::move(owner), answer, std::move(on_failure)};
+  wait_timer_.replace(runtime_.scheduler.after(attempt_->owner, longest_wait, [this] { attempt_failed(); }));
+  answer_coming();
 }
 
-void ServerLink::heard_from_server() {
+void ServerLink::answer_coming() {
   if (attempt_)
     silence_timer_.replace(
         runtime_.scheduler.after(attempt_->owner, longest_silence, [this] { attempt_failed(); }));
 }
 
-void ServerLink::attempt_failed() {
+void ServerLink::end_attempt() {
   silence_timer_.cancel();
+  wait_timer_.cancel();
+  attempt_.reset();
+}
+
+void ServerLink::attempt_failed() {
   const auto attempt = std::exchange(attempt_, {});
   close();
   ip = no_address;

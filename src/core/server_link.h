@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <optional>
+#include <string_view>
 
 #include "core/vocabulary.h"
 #include "engine/host/network.h"
@@ -20,6 +21,9 @@ class ServerLink {
   // How long a login's answer may stop coming. A screen that waits for an answer, with nothing to press
   // meanwhile, waits no longer for the whole of it.
   static constexpr Millis answer_patience = 10'000;
+  // How long a login waits for its answer at most, however slowly it keeps coming: the longest frame over a
+  // link of 2 KB a second.
+  static constexpr Millis longest_wait = 60'000;
 
   ServerLink(engine::Runtime& runtime, const Config& config) : runtime_(runtime), config_(config) {}
 
@@ -30,18 +34,21 @@ class ServerLink {
   }
 
   // What a login, registration or recovery does first: connects if need be, and starts the poll.
-  // When the connect fails it calls `on_failure` and answers false. A server that falls silent before its
-  // answer has come whole, or a connection that is lost before, counts as a failed connect too: `on_failure`
-  // is called later, if `owner` lives.
-  bool open(Lifetime owner, Action on_failure);
+  // When the connect fails it calls `on_failure` and answers false. Only the reply named `answer`, or the
+  // server's refusal, answers the request that follows: a server that does not answer within
+  // `longest_wait`, or that sends nothing of it for `answer_patience`, whatever else it sends meanwhile,
+  // counts as a failed connect, as does a connection lost before the answer. `on_failure` is then called
+  // later, if `owner` lives.
+  bool open(Lifetime owner, std::string_view answer, Action on_failure);
   // The same for a request that belongs on the connection of the one before, while that is open.
-  bool keep_open(Lifetime owner, Action on_failure);
+  bool keep_open(Lifetime owner, std::string_view answer, Action on_failure);
 
   // Closes the connection there is, and tries for a new one.
   void connection();
   // Whether the last connect succeeded and has not been forgotten.
   bool has_address() const { return ip && *ip != no_address; }
-  // Without a word; what has arrived on it and not been handed on goes with it.
+  // Without a word; what has arrived on it and not been handed on goes with it, and nothing waits for an
+  // answer on it any more.
   void close();
 
   // Runs the poll in 100 ms and from then on, unless it runs.
@@ -65,9 +72,11 @@ class ServerLink {
   struct Arrival {
     std::optional<protocol::Message> reply;
     std::string error;
+    std::size_t size = 0;  // Of the body.
   };
   struct Attempt {
     Lifetime owner;
+    std::string_view answer;
     Action on_failure;
   };
 
@@ -78,8 +87,9 @@ class ServerLink {
   void arrived(const std::string& body);
   void hand_on();
   void connection_lost(std::string_view reason);
-  void await_answer(Lifetime owner, Action on_failure);
-  void heard_from_server();
+  void await_answer(Lifetime owner, std::string_view answer, Action on_failure);
+  void answer_coming();
+  void end_attempt();
   void attempt_failed();
 
   engine::Runtime& runtime_;
@@ -88,12 +98,14 @@ class ServerLink {
   std::unique_ptr<engine::Socket> client_;
   protocol::FrameReader reader_;
   std::deque<Arrival> arrivals_;
+  std::size_t arrived_bytes_ = 0;  // The bodies of `arrivals_`.
   // Only the newest keep-alive says anything; it is handed on before the replies that wait.
   std::optional<protocol::Message> keep_alive_;
   bool new_main_stage_flag_ = false;
   Task sockget_timer_;
   std::optional<Attempt> attempt_;
   Task silence_timer_;
+  Task wait_timer_;
 };
 
 }  // namespace quorin::core

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <numeric>
+
 #include "app/services.h"
 #include "driver/phone.h"
 #include "engine/desktop/tcp_network.h"
@@ -151,6 +153,66 @@ TEST_P(Link, AServerThatFallsSilentLeadsBackToTheStartAndTheNextLoginWorks) {
   phone.answer();
   EXPECT_EQ(phone.wire.open_sockets, 0);
   connect_and_log_in();
+}
+
+// After a login the server speaks first, with a keep-alive. Only the login's own answer ends its wait: lost
+// by a connection that closes or by one that carries nothing but keep-alives, it frees Play with the notice.
+TEST_P(Link, PlayWorksAgainWhenTheLoginsAnswerIsLostBehindAKeepAlive) {
+  const std::string notice = phone.text("popup", "connection_faild_all");
+  for (const std::string_view way : {"closes", "resets", "keeps only the keep-alives coming"}) {
+    socket.hang_up(false);
+    phone.wire.cut();
+    phone.answer();
+    phone.wait_for_start_screen();
+
+    phone.tap("play.png");
+    if (real()) {
+      ASSERT_TRUE(socket.accept()) << way;
+      socket.receive();
+    }
+    arrive(keep_alive(1));
+    world.run(500);
+    if (way.starts_with("keeps")) {
+      for (int beat = 2; beat < 30 && !phone.sees(notice); ++beat) {
+        arrive(keep_alive(beat));
+        world.run(1000);
+      }
+    } else {
+      socket.hang_up(way == "resets");
+      phone.wire.cut();
+    }
+    phone.wait_for(notice, 300);
+    phone.answer();
+    EXPECT_EQ(phone.wire.open_sockets, 0) << way;
+    connect_and_log_in();
+  }
+}
+
+// Replies that wait to be handed on are few in bytes as well: the rest waits with the system meanwhile.
+TEST_P(Link, WhatIsReadAheadIsBoundedInBytes) {
+  if (real()) GTEST_SKIP() << "the system's buffers would hold the rest";
+  const auto long_money = [](int gold) {
+    return frame(R"({"s":1,"f":"refresh_money","p":{"pad":")" + std::string(99'000, 'x') + R"(","gold":)" +
+                 std::to_string(gold) + "}}");
+  };
+  std::string stream;
+  for (int gold = 1; gold <= 30; ++gold) stream += long_money(gold);
+  arrive(stream);
+
+  std::vector<std::int64_t> amounts;
+  std::size_t most_ahead = 0;
+  world.run_until(
+      [&] {
+        if (const auto gold = std::exchange(phone.user().header.gold, 0)) amounts.push_back(gold);
+        const std::size_t handled = amounts.size() * long_money(1).size();
+        most_ahead = std::max(most_ahead, stream.size() - phone.wire.waiting() - handled);
+        return false;
+      },
+      4000);
+  std::vector<std::int64_t> every(30);
+  std::iota(every.begin(), every.end(), 1);
+  EXPECT_EQ(amounts, every);
+  EXPECT_LT(most_ahead, (1 << 20) + 2 * long_money(1).size());
 }
 
 // After it there is no telling where the next frame begins: nothing more is read from that connection.

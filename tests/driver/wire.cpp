@@ -93,7 +93,11 @@ void Wire::inject(std::string_view bytes) {
 }
 
 bool Wire::drained() const {
-  return !line_ || line_->inbox.empty();
+  return waiting() == 0;
+}
+
+std::size_t Wire::waiting() const {
+  return line_ ? line_->inbox.size() : 0;
 }
 
 void Wire::cut() {

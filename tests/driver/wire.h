@@ -20,6 +20,8 @@ class Wire : public engine::Network {
   void inject(std::string_view bytes);
   // Whether the client has read everything that has arrived.
   bool drained() const;
+  // The bytes that have arrived and that the client has yet to read.
+  std::size_t waiting() const;
   // Breaks the open connection.
   void cut();
 

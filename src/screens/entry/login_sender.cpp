@@ -43,7 +43,7 @@ void LoginSender::auth(const std::string& login, const std::string& password) tr
     kit_.activity.progress_bar(false);  // Or it would keep the notice from being answered.
     kit_.popups.notice("connection_error", "connection_faild_all", [this] { refused(); });
   };
-  if (!link_.open(kit_.session, failed)) return;
+  if (!link_.open(kit_.session, protocol::reply::AuthUser::reply, failed)) return;
 
   kit_.activity.progress_bar(true);
   if (!login.empty() || !password.empty()) return send_login(login, password);
@@ -56,20 +56,20 @@ void LoginSender::auth(const std::string& login, const std::string& password) tr
 
 void LoginSender::log_in_as_typed(const std::string& login, const std::string& password) {
   abandon_attempt();
-  if (!connect()) return;
+  if (!connect(protocol::reply::AuthUser::reply)) return;
   typed_ = Pair{login, password};
   send_login(login, password);
 }
 
 void LoginSender::register_account() {
   abandon_attempt();
-  if (!connect()) return;
+  if (!connect(protocol::reply::RegistrationResponse::reply)) return;
   account_data.registration = true;
   account_data.token = identity_.dev_token;
   send_account_data();
 }
 
-bool LoginSender::connect(bool continues) {
+bool LoginSender::connect(std::string_view answer, bool continues) {
   const auto failed = [this] {
     refused();
     kit_.activity.progress_bar(false);
@@ -78,7 +78,7 @@ bool LoginSender::connect(bool continues) {
                              {{ui::Answer::ok, [this] { link_.ip.reset(); }}}});
   };
   kit_.activity.progress_bar(true);
-  return continues ? link_.keep_open(kit_.session, failed) : link_.open(kit_.session, failed);
+  return continues ? link_.keep_open(kit_.session, answer, failed) : link_.open(kit_.session, answer, failed);
 }
 
 void LoginSender::accepted() {

@@ -24,9 +24,9 @@ class LoginSender : ui::Feature {
   void log_in_as_typed(const std::string& login, const std::string& password);
   void register_account();
 
-  // The connect rule of the panels, with their popup for a failure. A request that `continues` a recovery
-  // stays on the connection of the one before.
-  bool connect(bool continues = false);
+  // The connect rule of the panels, with their popup for a failure, for a request that the reply named
+  // `answer` answers. A request that `continues` a recovery stays on the connection of the one before.
+  bool connect(std::string_view answer, bool continues = false);
 
   void accepted();
   // Play works again.

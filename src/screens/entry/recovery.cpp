@@ -41,7 +41,7 @@ void Recovery::send_forgot() try {
   if (kit_.config.DEBUG) email_ = escape(kit_.config.debug_recovery_mail);
   if (email_.empty()) {
     kit_.popups.notice("error", "incorrect_fields");
-  } else if (sender_.connect()) {
+  } else if (sender_.connect(protocol::reply::FogotResponse::reply)) {
     link_.send_request_to_server(
         protocol::request::FogotRequest{.login = email_, .ver = kit_.config.CLIENT_VERSION});
   }
@@ -66,7 +66,7 @@ void Recovery::send_forgot_code(int user_id, const std::string& typed) try {
   const std::string& code = kit_.config.DEBUG ? kit_.config.debug_recovery_code : typed;
   if (code.empty()) {
     kit_.popups.notice("error", "enter_code");
-  } else if (sender_.connect(/*continues=*/true)) {
+  } else if (sender_.connect(protocol::reply::FogotCodeResponse::reply, /*continues=*/true)) {
     link_.send_request_to_server(
         protocol::request::FogotCodeRequest{.user_id = user_id, .code = escape(code)});
   }
@@ -93,7 +93,7 @@ void Recovery::send_forgot_new_password(int user_id, std::string typed, std::str
   if (kit_.config.DEBUG) typed = repeated = kit_.config.debug_new_pass;
   if (typed != repeated || typed.empty()) {
     kit_.popups.notice("error", "enter_correct_new_pass");
-  } else if (sender_.connect(/*continues=*/true)) {
+  } else if (sender_.connect(protocol::reply::ChangePasswordResponse::reply, /*continues=*/true)) {
     link_.send_request_to_server(protocol::request::ChangePasswordRequest{
         .user_id = user_id, .pwd = escape(typed), .pwd2 = escape(repeated)});
   }

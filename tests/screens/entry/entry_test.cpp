@@ -276,13 +276,18 @@ TEST_F(Entry, PlayWorksAgainAfterEveryWayALoginCanFail) {
   EXPECT_TRUE(phone.sees(hub));
 }
 
-// The reply that makes a guest is long: what counts is that it keeps coming, not how long it takes.
+// The reply that makes a guest is long: what counts is that it keeps coming, not how long it takes. The
+// keep-alive that the server sends ahead of it answers nothing.
 TEST_F(Entry, AGuestLogsInOverASlowLink) {
-  phone.wire.bytes_per_second = 2000;
+  phone.wire.bytes_per_second = 1000;
   phone.wait_for_start_screen();
   phone.tap("play.png");
   EXPECT_TRUE(world.run_until([&] { return phone.sees(hub); }, 60'000));
-  EXPECT_GT(std::ranges::max(phone.wire.received, {}, &std::string::size).size(), 20'000);
+  ASSERT_THAT(phone.wire.received, SizeIs(testing::Ge(2)));
+  EXPECT_THAT(phone.wire.received[0], HasSubstr(R"("f":"check_connection")"));
+  EXPECT_THAT(phone.wire.received[1], HasSubstr(R"("f":"auth_user")"));
+  const auto coming = static_cast<Millis>(phone.wire.received[1].size() * 1000 / phone.wire.bytes_per_second);
+  EXPECT_GT(coming, 2 * core::ServerLink::answer_patience) << "it took longer than a silence would";
   EXPECT_EQ(phone.wire.connects, 1);
 }
 
