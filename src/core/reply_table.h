@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 
+#include "core/server_link.h"
 #include "engine/scene/handle.h"
 #include "engine/time/scheduler.h"
 #include "protocol/error.h"
@@ -14,11 +15,20 @@
 namespace quorin::core {
 
 // A request that has gone out and is not answered yet. Replies do not say what they answer, so a reply that
-// comes while none is awaited answers nothing.
+// comes while none is awaited answers nothing. One that comes late still answers; but nothing is held back
+// for it once it is overdue.
 class Awaited {
  public:
   void asked() { ++unanswered_; }
-  bool open() const { return unanswered_ > 0; }
+  // The same, for a request that holds the next one back until it is answered: it went out at `now` on the
+  // scheduler's clock.
+  void asked(Millis now) {
+    asked();
+    last_asked_ = now;
+  }
+  // Whether an answer is awaited and not overdue: the server has had `ServerLink::answer_patience` since the
+  // last request.
+  bool open(Millis now) const { return unanswered_ > 0 && now < last_asked_ + ServerLink::answer_patience; }
   // One answer has come, if one was awaited.
   bool answered() {
     if (unanswered_ == 0) return false;
@@ -28,6 +38,7 @@ class Awaited {
 
  private:
   int unanswered_ = 0;
+  Millis last_asked_ = 0;
 };
 
 // Requests of a few kinds, each answered by one reply, in the order in which they went out: a refusal may
@@ -97,10 +108,22 @@ class ReplyTable {
         std::move(unread));
   }
 
-  // For the answer to `request`, which it uses up; without one awaited the reply is dropped.
+  // For the answer to `request`, which it uses up; without one awaited the reply is dropped. One that cannot
+  // be read uses it up too, and is reported.
   template <class Object, class Owner, class Reply>
   void on(Awaited& request, Object& object, void (Owner::*handler)(const Reply&)) {
-    on(Presence([&request] { return request.answered(); }), object, handler);
+    on(Reply::reply, [&request, &object, handler](const protocol::Message& message) {
+      std::optional<Reply> reply;
+      try {
+        reply = message.as<Reply>();
+      } catch (const protocol::Undecided&) {
+        return;
+      } catch (...) {
+        request.answered();
+        throw;
+      }
+      if (request.answered()) (object.*handler)(*reply);
+    });
   }
 
   // For whichever screen the handle holds when the reply comes; without one the reply is dropped, and

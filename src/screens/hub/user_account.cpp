@@ -96,14 +96,15 @@ void UserAccountClass::take_nick() {
 // While the server has not answered, a second request could only be refused, for the login that the first
 // has just taken; and once the account is converted there is nothing left to send.
 void UserAccountClass::send_acc_data_button_listner() try {
-  if (conversion_.open() || !USER_.guest) return;
+  const Millis now = kit_.runtime.scheduler.now();
+  if (conversion_.open(now) || !USER_.guest) return;
   if (kit_.config.DEBUG) make_up_test_account();
   if (account_data_.login.empty() || account_data_.nick.empty() || account_data_.pwd.empty()) {
     kit_.popups.notice("error", "error_fill_fields");
     return;
   }
   link_.send_request_to_server(protocol::request::SetUserAccount{account_data_});
-  conversion_.asked();
+  conversion_.asked(now);
 } catch (...) {
   errors_.report("UserAccountClass:send_acc_data_button_listner");
 }

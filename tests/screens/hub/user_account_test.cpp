@@ -2,6 +2,7 @@
 
 #include "app/services.h"
 #include "app/session.h"
+#include "core/server_link.h"
 #include "driver/phone.h"
 
 namespace quorin::test {
@@ -152,6 +153,31 @@ TEST_F(Conversion, OneRequestIsUnderWayAtATimeAndOnlyTrueOrFalseAnswersIt) {
   phone.answer();
   send_twice();
   EXPECT_THAT(phone.sent<SetUserAccount>(), SizeIs(2));
+}
+
+// An answer that cannot be read holds the next request back not at all; one that never comes, no longer than
+// any wait, also when the dialog is closed and opened again meanwhile.
+TEST_F(Conversion, AnUnreadableOrLostAnswerLetsTheGuestSendAgain) {
+  open_dialog(phone);
+  phone.wire.scripted = true;
+  fill_in(phone);
+  const auto send_again = [&](std::size_t requests) {
+    phone.tap(phone.text("settings", "up_load"));
+    EXPECT_THAT(phone.sent<SetUserAccount>(), SizeIs(requests));
+  };
+  send_again(1);
+  phone.feed_json(R"({"s":1,"f":"create_account_response","p":{"result":"true"}})");
+  EXPECT_THAT(phone.take_errors(), testing::ElementsAre("create_account_response"));
+  send_again(2);
+  const Millis asked = world.clock.steady();
+
+  phone.press_back();
+  phone.tap("registration.png");
+  fill_in(phone);
+  world.run(asked + core::ServerLink::answer_patience - 500 - world.clock.steady());
+  send_again(2);
+  world.run(500);
+  send_again(3);
 }
 
 TEST_F(Conversion, AfterARefusedRegistrationItsTokenGoesWithTheRequest) {
