@@ -1,9 +1,47 @@
 #include "ui/view.h"
 
+#include <algorithm>
+
 namespace quorin::ui {
 
 Handle<Button> add_button(Group& parent, const std::string& name) {
   return parent.add<Button>(name + ".png", name + "_pressed.png");
+}
+
+namespace {
+
+// On a plate, so that it shows on any background.
+Handle<Group> add_plate(Group& parent, Size size, const std::string& word, double text_size) {
+  auto plate = parent.add_group();
+  plate->add_rect(Rect::around({}, size), stand_in_color.faded(0.8), 0.2 * std::min(size.width, size.height));
+  plate->add_text(word, text_size)->emboss().limit(0.9 * size.width);
+  return plate;
+}
+
+}  // namespace
+
+Handle<Node> add_or_stand_in(Kit& kit, Group& parent, const std::function<Handle<Node>()>& make, Size size,
+                             const std::string& word, const std::string& label) {
+  try {
+    return make();
+  } catch (...) {
+    kit.errors.report(label);
+  }
+  return add_plate(parent, size, word, 0.5 * size.height);
+}
+
+Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& name, double width,
+                                    double aspect, const std::string& word, const Action& action,
+                                    const std::string& label) {
+  const auto make = [&]() -> Handle<Node> {
+    auto button = add_button(parent, name);
+    button->fit_width(width);
+    if (action) button->on_click(action);
+    return button;
+  };
+  auto control = add_or_stand_in(kit, parent, make, {width, width / aspect}, word, label);
+  if (action && !dynamic_cast<Button*>(control.get())) control->on_release(action);
+  return control;
 }
 
 Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name, double width,
@@ -16,10 +54,7 @@ Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name,
   } catch (...) {
     kit.errors.report(label);
   }
-  // On a plate, so that it shows on any background.
-  auto stand_in = parent.add_group();
-  stand_in->add_rect(Rect::around({}, {width, width}), stand_in_color.faded(0.8), 0.2 * width);
-  stand_in->add_text("X", 0.8 * width)->emboss();
+  auto stand_in = add_plate(parent, {width, width}, "X", 0.8 * width);
   stand_in->on_release(on_close);
   return stand_in;
 }

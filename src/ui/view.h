@@ -36,6 +36,16 @@ inline constexpr Color stand_in_color{24, 47, 69};
 // The button of the pictures `name`.png and `name`_pressed.png.
 Handle<Button> add_button(Group& parent, const std::string& name);
 
+// What `make` adds or, where a picture of it is missing, a plate of `size` that bears `word`, the failure
+// reported under `label`.
+Handle<Node> add_or_stand_in(Kit& kit, Group& parent, const std::function<Handle<Node>()>& make, Size size,
+                             const std::string& word, const std::string& label);
+// The same for the button of the pictures `name`, `width` wide, which does `action` when it is pressed; the
+// plate keeps the proportions of the button's pictures, `aspect` in width to height.
+Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& name, double width,
+                                    double aspect, const std::string& word, const Action& action,
+                                    const std::string& label);
+
 // The way out of a screen that lies over others, which no failure may take away: the button of the pictures
 // `name`, `width` wide, or, where they are missing, an "X" on a square of that size, the failure reported
 // under `label`. Both act on release; the caller places it and gives it to the back key.

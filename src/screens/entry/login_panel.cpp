@@ -18,9 +18,9 @@ using engine::EditPhase;
 
 LoginPanel::LoginPanel(Stage& stage, ui::Kit& kit, const Handle<Group>& menu, LoginSender& sender,
                        const core::Credentials& credentials, const Exits& exits)
-    : Panel(stage, kit, small_panel, menu), sender_(sender) {
-  add_tab("registration", Anchor::bottom, area_.top() + tab_overlap, exits.registration);
-  add_tab("forgot", Anchor::top, area_.bottom() - tab_overlap, exits.forgot);
+    : Panel(stage, kit, small_panel, menu, "acc_login"), sender_(sender) {
+  add_tab("registration", 496.0 / 88, Anchor::bottom, area_.top() + tab_overlap, exits.registration);
+  add_tab("forgot", 496.0 / 80, Anchor::top, area_.bottom() - tab_overlap, exits.forgot);
 
   const auto handler = std::bind_front(&LoginPanel::login_fieldHandler, this);
   add_fields(
@@ -28,8 +28,8 @@ LoginPanel::LoginPanel(Stage& stage, ui::Kit& kit, const Handle<Group>& menu, Lo
   input(loginInput).set_text(credentials.auto_login());
   input(pwdInput).set_text(credentials.auto_pass());
 
-  set_send_control(*ui::add_button(*this, languages_.picture("images/menu", "play_login")), 0.4 * area_.width,
-                   [this] { submit_login(); });
+  const double width = 0.4 * area_.width;
+  set_send_control(*add_menu_button("play_login", width, 280.0 / 78), width, [this] { submit_login(); });
 }
 
 void LoginPanel::close() try {
@@ -39,10 +39,8 @@ void LoginPanel::close() try {
   errors_.report("hide_login_panel");
 }
 
-void LoginPanel::add_tab(const char* name, Anchor anchor, double y, const Action& action) {
-  auto tab = ui::add_button(*this, languages_.picture("images/menu", name));
-  tab->fit_width(0.8 * area_.width).place(anchor, W / 2, y).to_back();
-  tab->on_click(action);
+void LoginPanel::add_tab(const char* name, double aspect, Anchor anchor, double y, const Action& action) {
+  add_menu_button(name, 0.8 * area_.width, aspect, action)->place(anchor, W / 2, y).to_back();
 }
 
 // Touching a field clears it for fresh typing; leaving it empty brings its text back.

@@ -24,7 +24,7 @@ class LoginPanel : public Panel {
   void close() override;
 
  private:
-  void add_tab(const char* name, Anchor anchor, double y, const Action& action);
+  void add_tab(const char* name, double aspect, Anchor anchor, double y, const Action& action);
   void login_fieldHandler(const ui::Input& input, engine::EditPhase phase);
   void submit_login();
 

@@ -14,13 +14,16 @@ constexpr double bottom_margin = 0.032;
 
 using engine::EditPhase;
 
-Panel::Panel(Stage& stage, ui::Kit& kit, PanelShape shape, const Handle<Group>& below)
-    : View(stage, kit), picture_(add_image(shape.picture)), shape_(shape), below_(below) {
-  area_ = picture_->fit_height(shape.height * H).move_to(kit.metrics.screen.centre()).bounds();
+Panel::Panel(Stage& stage, ui::Kit& kit, PanelShape shape, const Handle<Group>& below, std::string label)
+    : View(stage, kit), label_(std::move(label)), shape_(shape), below_(below) {
+  const double height = shape.height * H;
+  picture_ = ui::add_or_stand_in(
+      kit, *this, [&] { return add_image(shape.picture); }, {shape.aspect * height, height}, "", label_);
+  area_ = picture_->fit_height(height).move_to(kit.metrics.screen.centre()).bounds();
 
-  auto close_button = ui::add_button(*this, "images/game/main/close");
-  close_button->fit_width(0.1 * H).place(Anchor::bottom_right, W, H);
-  close_button->on_click([this] { close(); });
+  auto close_button = ui::add_close_control(
+      kit, *this, "images/game/main/close", 0.1 * H, [this] { close(); }, label_);
+  close_button->place(Anchor::bottom_right, W, H);
   kit.back_key.push(close_button);
   show_below(false);
 }
@@ -59,6 +62,12 @@ void Panel::set_send_control(Node& control, double width, Action send) {
     engine::dismiss_keyboard(stage());
     send();
   });
+}
+
+Handle<Node> Panel::add_menu_button(const std::string& name, double width, double aspect,
+                                    const Action& action) {
+  return ui::add_button_or_stand_in(kit_, *this, languages_.picture("images/menu", name), width, aspect,
+                                    languages_("main_menu", name + "_button"), action, label_);
 }
 
 void Panel::lift_for(const ui::Input& edited, EditPhase phase) {

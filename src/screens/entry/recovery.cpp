@@ -14,8 +14,8 @@ using ui::Answer;
 
 Handle<RecoveryPanel> open_over(ui::Kit& kit, const Handle<Group>& below,
                                 const std::vector<RecoveryPanel::Field>& fields, Control control,
-                                RecoveryPanel::Send send) {
-  return below->parent()->add<RecoveryPanel>(kit, below, fields, control, std::move(send));
+                                RecoveryPanel::Send send, const char* label) {
+  return below->parent()->add<RecoveryPanel>(kit, below, fields, control, std::move(send), label);
 }
 
 // A reply may come after its step was closed, or twice.
@@ -30,9 +30,9 @@ void Recovery::forgot_listener(const Handle<Panel>& login_panel) try {
     if (phase == engine::EditPhase::ended && !input.text().empty()) email_ = input.text();
   };
   login_panel_ = login_panel;
-  forgot_group_ = open_over(kit_, login_panel,
-                            {{"enter_login_mail", {.keyboard = engine::KeyboardType::email}, take_email}},
-                            Control::button, [this](const RecoveryPanel&) { send_forgot(); });
+  forgot_group_ = open_over(
+      kit_, login_panel, {{"enter_login_mail", {.keyboard = engine::KeyboardType::email}, take_email}},
+      Control::button, [this](const RecoveryPanel&) { send_forgot(); }, "forgot_listener");
 } catch (...) {
   errors_.report("forgot_listener");
 }
@@ -56,7 +56,8 @@ void Recovery::fogot_response(const protocol::reply::FogotResponse& reply) try {
   } else if (on_top(forgot_group_)) {
     forgot_code_group_ = open_over(
         kit_, forgot_group_, {{"enter_code"}}, Control::picture,
-        [this, id = reply.user_id](const RecoveryPanel& panel) { send_forgot_code(id, panel.text(0)); });
+        [this, id = reply.user_id](const RecoveryPanel& panel) { send_forgot_code(id, panel.text(0)); },
+        "fogot_response");
   }
 } catch (...) {
   errors_.report("fogot_response");
@@ -81,9 +82,11 @@ void Recovery::fogot_code_response(const protocol::reply::FogotCodeResponse& rep
   } else if (on_top(forgot_code_group_)) {
     forgot_change_pass_group_ = open_over(
         kit_, forgot_code_group_, {{"new_pass", {.secure = true}}, {"confirm_new_pass", {.secure = true}}},
-        Control::picture, [this, id = reply.user_id](const RecoveryPanel& panel) {
+        Control::picture,
+        [this, id = reply.user_id](const RecoveryPanel& panel) {
           send_forgot_new_password(id, panel.text(0), panel.text(1));
-        });
+        },
+        "fogot_code_response");
   }
 } catch (...) {
   errors_.report("fogot_code_response");

@@ -13,8 +13,9 @@ class RecoveryPanel : public Panel {
   // Only the first step has a real button, with a word on it.
   enum class Control { button, picture };
 
+  // What goes wrong in building it is reported under `label`.
   RecoveryPanel(Stage& stage, ui::Kit& kit, const Handle<Group>& below, const std::vector<Field>& fields,
-                Control control, Send send);
+                Control control, Send send, std::string label);
 
   std::string text(std::size_t field) const { return input(field).text(); }
 };

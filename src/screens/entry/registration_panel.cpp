@@ -13,13 +13,14 @@ enum FieldIndex { loginInput, nickInput, pwdInput };
 
 RegistrationPanel::RegistrationPanel(Stage& stage, ui::Kit& kit, const Handle<Group>& login_panel,
                                      LoginSender& sender)
-    : Panel(stage, kit, tall_panel, login_panel), sender_(sender) {
+    : Panel(stage, kit, tall_panel, login_panel, "registration_listener"), sender_(sender) {
   const auto handler = std::bind_front(&RegistrationPanel::registration_fieldHandler, this);
   add_fields({{"login", {.keyboard = engine::KeyboardType::email}, handler},
               {"nick", {}, handler},
               {"pass", {.secure = true}, handler}});
-  set_send_control(*ui::add_button(*this, languages_.picture("images/menu", "create_registration")),
-                   0.4 * area_.width, [this] { submit_registration(); });
+  const double width = 0.4 * area_.width;
+  set_send_control(*add_menu_button("create_registration", width, 280.0 / 78), width,
+                   [this] { submit_registration(); });
 }
 
 // An empty field leaves what was taken from it before.

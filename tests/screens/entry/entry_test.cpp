@@ -4,6 +4,7 @@
 #include "app/services.h"
 #include "app/session.h"
 #include "driver/phone.h"
+#include "host/headless_host.h"
 #include "protocol/frame.h"
 #include "protocol/link.h"
 #include "protocol/recovery.h"
@@ -402,6 +403,64 @@ TEST_F(Entry, ADebugBuildRegistersAndLogsInWithoutTyping) {
   EXPECT_THAT(second.user().header.login, testing::StartsWith("word"));
 }
 
+// Whatever picture of the start screen's panels is missing, something plain stands in for it, and every panel
+// is built and leads on: to the hub, by the recovery's steps and back.
+class BrokenStartScreen : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(, BrokenStartScreen,
+                         testing::Values("images/menu/login_area.png", "images/menu/registration_area.png",
+                                         "images/menu/en/registration.png", "images/menu/en/forgot.png",
+                                         "images/menu/en/play_login.png",
+                                         "images/menu/en/create_registration.png",
+                                         "images/menu/en/send_forgot.png", "images/menu/send_forgot.png",
+                                         "images/game/main/close.png"));
+
+TEST_P(BrokenStartScreen, EveryPanelIsBuiltAndLeadsOn) {
+  const AssetsWithout resources({GetParam()});
+  World world;
+  Phone phone(world, {}, {}, resources.root());
+  const auto press = [&](std::string_view picture, std::string_view word) {
+    phone.tap(phone.sees(picture) ? picture : word);
+  };
+  const auto press_menu = [&](const std::string& name) {
+    press("en/" + name + ".png", phone.text("main_menu", name + "_button"));
+  };
+  open_login_panel(phone);
+  EXPECT_THAT(phone.fields(), SizeIs(2));
+
+  press_menu("forgot");
+  ASSERT_THAT(phone.fields(), SizeIs(1));
+  phone.type(0, "nobody@example.org");
+  press_menu("send_forgot");
+  expect_notice(phone, "incorrect_login_nick");
+  phone.feed(protocol::reply::FogotResponse{true, 7});
+  ASSERT_THAT(phone.fields(), SizeIs(1));
+  phone.type(0, "123456");
+  press("menu/send_forgot.png", phone.text("main_menu", "send_forgot_button"));
+  expect_notice(phone, "incorrect_code");
+  press("main/close.png", "X");
+  phone.press_back();
+
+  phone.type(0, "ann@example.org");
+  phone.type(1, "wrong");
+  press_menu("play_login");
+  expect_notice(phone, "incorrect_user_pass");
+  press_menu("registration");
+  ASSERT_THAT(phone.fields(), SizeIs(3));
+  phone.type(0, "ann@example.org");
+  phone.type(2, "secret", /*submit=*/false);
+  press_menu("create_registration");
+  phone.wait_for(hub);
+  EXPECT_THAT(phone.take_errors(), Not(IsEmpty()));
+}
+
+TEST(BrokenLogo, TheGameGoesOnWithoutIt) {
+  const AssetsWithout resources({"images/menu/start_bg.png"});
+  World world;
+  Phone phone(world, {}, {}, resources.root());
+  phone.log_in_as_newcomer();
+  EXPECT_THAT(phone.take_errors(), ElementsAre("start_logo"));
+}
+
 class EntryScreens : public testing::TestWithParam<Display> {};
 INSTANTIATE_TEST_SUITE_P(, EntryScreens, testing::ValuesIn(every_display()),
                          testing::PrintToStringParamName());
@@ -437,6 +496,25 @@ TEST_P(EntryScreens, Open) {
   phone.screenshot("recovery_code");
   phone.feed(protocol::reply::FogotCodeResponse{true, 7});
   phone.screenshot("recovery_password");
+}
+
+TEST_P(EntryScreens, WithStandIns) {
+  const std::string lang = GetParam().language;
+  std::vector<std::string> missing = {"images/menu/login_area.png", "images/menu/registration_area.png",
+                                      "images/menu/send_forgot.png", "images/game/main/close.png"};
+  for (const char* name : {"registration", "forgot", "play_login", "create_registration", "send_forgot"})
+    missing.push_back("images/menu/" + lang + "/" + name + ".png");
+  const AssetsWithout resources(missing);
+  World world;
+  Phone phone(world, GetParam(), {}, resources.root());
+  open_login_panel(phone);
+  phone.screenshot("login_stand_ins");
+  phone.tap(phone.text("main_menu", "registration_button"));
+  phone.screenshot("registration_stand_ins");
+  phone.press_back();
+  phone.tap(phone.text("main_menu", "forgot_button"));
+  phone.screenshot("recovery_stand_ins");
+  phone.take_errors();
 }
 
 }  // namespace
