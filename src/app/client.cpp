@@ -52,6 +52,10 @@ void Client::listen_to_platform() {
   services_.link.lost.connect(scope_, [this](std::string_view reason) { connection_lost(reason); });
   services_.credentials.kept_weakly.connect(
       scope_, [this] { session_->kit.popups.notice("notice", "credentials_kept_weakly"); });
+  services_.credentials.not_kept.connect(
+      scope_, [this] { session_->kit.popups.notice("attention", "credentials_not_kept"); });
+  services_.credentials.kept_at_last.connect(
+      scope_, [this] { session_->kit.popups.notice("notice", "credentials_kept_at_last"); });
   runtime_.host.push.register_for({
       .types = {"badge", "sound", "alert"},
       .sender = services_.config.push_sender,

@@ -15,7 +15,7 @@ Services::Services(engine::Runtime& runtime, core::Config config)
       languages(runtime.host.files.resources, settings),
       random(static_cast<std::uint64_t>(runtime.host.clock.wall() / 1000)),
       dispatcher(runtime.scheduler, link, errors),
-      credentials(runtime.host, this->config, errors),
+      credentials(runtime.host, runtime.scheduler, this->config, errors),
       market(runtime.host.store, link, USER, errors) {}
 
 }  // namespace quorin::app

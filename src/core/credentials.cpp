@@ -58,6 +58,8 @@ void Credentials::store_if_none(const std::string& login, const std::string& pas
 }
 
 void Credentials::forget() {
+  retry_.cancel();
+  unkept_ = false;
   host_.secrets.erase(entry);
   login_.clear();
   password_.clear();
@@ -83,22 +85,28 @@ void Credentials::take_over_legacy_file() try {
 
 void Credentials::write(const std::string& login, const std::string& password, const Action& then) {
   ++pending_;
-  host_.secrets.write(entry, std::to_string(login.size()) + '\n' + login + password,
-                      [this, alive = Lifetime(scope_), login, password, then](Kept kept) {
-                        if (!alive.alive()) return;
-                        if (kept == Kept::not_at_all) {
-                          errors_.send_client_error_to_server("update_auto_config",
-                                                              "the credentials could not be stored");
-                        } else {
-                          login_ = login;
-                          password_ = password;
-                          unreadable_ = false;
-                          if (then) then();
-                        }
-                        if (kept == Kept::weakly && !std::exchange(told_of_weakness_, true))
-                          kept_weakly.emit();
-                        finish();
-                      });
+  retry_.cancel();
+  host_.secrets.write(
+      entry, std::to_string(login.size()) + '\n' + login + password,
+      [this, alive = Lifetime(scope_), login, password, then](Kept kept) {
+        if (!alive.alive()) return;
+        // Lost with the game, unless a later try keeps it: Play logs in with it meanwhile.
+        login_ = login;
+        password_ = password;
+        unreadable_ = false;
+        if (kept == Kept::not_at_all) {
+          if (!std::exchange(unkept_, true)) {
+            errors_.send_client_error_to_server("update_auto_config", "the credentials could not be stored");
+            not_kept.emit();
+          }
+          retry_ = scheduler_.after(scope_, retry_period, [this] { write(login_, password_); });
+        } else {
+          if (then) then();
+          if (std::exchange(unkept_, false)) kept_at_last.emit();
+        }
+        if (kept == Kept::weakly && !std::exchange(told_of_weakness_, true)) kept_weakly.emit();
+        finish();
+      });
 }
 
 // What waits may itself read or write; whatever waits after it waits for that too.

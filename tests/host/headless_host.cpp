@@ -83,6 +83,7 @@ void TestSecrets::read(const std::string& name, std::function<void(const Found&)
 
 void TestSecrets::write(const std::string& name, const std::string& secret, std::function<void(Kept)> done) {
   calls_.emplace_back([this, name, secret, done = std::move(done)] {
+    if (mood == Mood::full) return done(Kept::not_at_all);
     held[name] = secret;
     if (mood == Mood::silent) weak_.insert(name);
     else weak_.erase(name);

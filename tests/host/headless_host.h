@@ -124,6 +124,8 @@ class TestSecrets : public engine::Secrets {
     // Gives up on what it holds, and keeps what is written only weakly: a keyring that did not answer in
     // time.
     silent,
+    // Keeps nothing that is written, and forgets nothing it holds: a full disk.
+    full,
   };
 
   void read(const std::string& name, std::function<void(const Found&)> done) override;

@@ -25,10 +25,18 @@ void LoginSender::f_login() try {
 void LoginSender::play_with_stored_pair() try {
   if (kit_.config.DEBUG) return auth("", "");
   if (credentials_.complete()) return auth(credentials_.auto_login(), credentials_.auto_pass());
-  // A new guest now would leave the old one's account behind for good.
+  // A new guest now would leave the old one's account behind for good: he is asked, for a keyring may never
+  // give it up again.
   if (credentials_.unreadable()) {
     kit_.activity.progress_bar(false);
-    kit_.popups.notice("error", "credentials_unreadable", [this] { refused(); });
+    kit_.popups.pop_up_menu({kit_.languages("popup", "attention"),
+                             kit_.languages("popup", "credentials_unreadable"),
+                             {{ui::Answer::yes,
+                               [this] {
+                                 credentials_.leave_unreadable();
+                                 auth("", "");
+                               }},
+                              {ui::Answer::no, [this] { refused(); }}}});
     return;
   }
   auth("", "");

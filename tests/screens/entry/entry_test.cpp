@@ -3,6 +3,7 @@
 
 #include "app/services.h"
 #include "app/session.h"
+#include "core/credentials.h"
 #include "driver/phone.h"
 #include "host/headless_host.h"
 #include "protocol/frame.h"
@@ -357,10 +358,34 @@ TEST_F(Entry, AGuestKeepsHisAccountWhateverTheKeyringTakes) {
   for (int press = 0; press < 2; ++press) {
     phone.wait_for_start_screen();
     phone.tap("play.png");
-    expect_notice(phone, "credentials_unreadable");
+    phone.wait_for(phone.text("popup", "credentials_unreadable"));
+    phone.answer(Answer::no);
   }
   EXPECT_EQ(phone.wire.connects, 2) << "a new guest was made";
   phone.host.secrets.mood = Mood::prompt;
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().user_id, guest);
+}
+
+// A keyring that has gone for good will never give up the pair. The guest may play on as a new one, and is
+// told what he leaves behind.
+TEST_F(Entry, AGuestWhoseKeyringIsGoneCanPlayOnAsANewGuest) {
+  phone.log_in_as_newcomer();
+  const int lost = phone.user().user_id;
+  phone.host.secrets.mood = TestSecrets::Mood::silent;
+  phone.restart();
+  phone.wait_for_start_screen();
+  for (const Answer answer : {Answer::no, Answer::yes}) {
+    phone.tap("play.png");
+    phone.wait_for(phone.text("popup", "credentials_unreadable"));
+    phone.answer(answer);
+  }
+  phone.wait_for(hub);
+  const int guest = phone.user().user_id;
+  EXPECT_NE(guest, lost);
+  expect_notice(phone, "credentials_kept_weakly");
+
+  phone.restart();
   phone.log_in_as_newcomer();
   EXPECT_EQ(phone.user().user_id, guest);
 }
@@ -384,6 +409,31 @@ TEST_F(Entry, APairKeptInTheWeakerFormIsToldOfOnceAndStillServes) {
   phone.restart();
   phone.log_in_as_newcomer();
   EXPECT_EQ(phone.user().user_id, second);
+}
+
+// On a full disk the guest's pair cannot be stored: he is told at once, Play keeps his account while the game
+// runs, and once there is room the pair is kept for the next start.
+TEST_F(Entry, AGuestWhoseLoginCannotBeStoredIsToldAndKeepsHisAccount) {
+  phone.host.secrets.mood = TestSecrets::Mood::full;
+  phone.log_in_as_newcomer();
+  expect_notice(phone, "credentials_not_kept");
+  const int guest = phone.user().user_id;
+  EXPECT_THAT(phone.take_errors(), ElementsAre("update_auto_config"));
+
+  phone.suspend();
+  world.clock.skip(31 * 60 * 1000);
+  phone.resume();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().user_id, guest);
+  world.run(core::Credentials::retry_period);
+  EXPECT_FALSE(phone.sees(phone.text("popup", "credentials_not_kept"))) << "he is told once";
+
+  phone.host.secrets.mood = TestSecrets::Mood::prompt;
+  world.run(core::Credentials::retry_period);
+  expect_notice(phone, "credentials_kept_at_last");
+  phone.restart();
+  phone.log_in_as_newcomer();
+  EXPECT_EQ(phone.user().user_id, guest);
 }
 
 TEST_F(Entry, ADebugBuildRegistersAndLogsInWithoutTyping) {
@@ -477,6 +527,9 @@ TEST_P(EntryScreens, Open) {
   phone.session().kit.popups.notice("connection_error", "connection_faild_all");
   phone.screenshot("wrapped_notice");
   phone.answer();
+  phone.session().kit.popups.notice("attention", "credentials_not_kept");
+  phone.screenshot("credentials_not_kept");
+  phone.answer();
   phone.tap("login.png");
   phone.type(0, "ann@example.org");
   phone.type(1, "secret");
@@ -515,6 +568,19 @@ TEST_P(EntryScreens, WithStandIns) {
   phone.tap(phone.text("main_menu", "forgot_button"));
   phone.screenshot("recovery_stand_ins");
   phone.take_errors();
+}
+
+TEST_P(EntryScreens, TheKeyringsQuestion) {
+  World world;
+  Phone phone(world, GetParam());
+  phone.log_in_as_newcomer();
+  phone.host.secrets.mood = TestSecrets::Mood::silent;
+  phone.restart();
+  phone.wait_for_start_screen();
+  phone.tap(phone.services().languages.picture("images/menu", "play.png"));
+  phone.wait_for(phone.text("popup", "credentials_unreadable"));
+  phone.screenshot("credentials_unreadable");
+  phone.answer(Answer::no);
 }
 
 }  // namespace
