@@ -159,7 +159,8 @@ TEST_P(Link, AServerThatFallsSilentLeadsBackToTheStartAndTheNextLoginWorks) {
 // by a connection that closes or by one that carries nothing but keep-alives, it frees Play with the notice.
 TEST_P(Link, PlayWorksAgainWhenTheLoginsAnswerIsLostBehindAKeepAlive) {
   const std::string notice = phone.text("popup", "connection_faild_all");
-  for (const std::string_view way : {"closes", "resets", "keeps only the keep-alives coming"}) {
+  for (const std::string_view way :
+       {"closes", "resets", "keeps only the keep-alives coming", "drips a frame that never ends"}) {
     socket.hang_up(false);
     phone.wire.cut();
     phone.answer();
@@ -177,6 +178,12 @@ TEST_P(Link, PlayWorksAgainWhenTheLoginsAnswerIsLostBehindAKeepAlive) {
         arrive(keep_alive(beat));
         world.run(1000);
       }
+    } else if (way.starts_with("drips")) {
+      arrive("99999");
+      for (int drop = 0; drop < 90 && !phone.sees(notice); ++drop) {
+        arrive(std::string(500, ' '));
+        world.run(1000);
+      }
     } else {
       socket.hang_up(way == "resets");
       phone.wire.cut();
@@ -186,6 +193,28 @@ TEST_P(Link, PlayWorksAgainWhenTheLoginsAnswerIsLostBehindAKeepAlive) {
     EXPECT_EQ(phone.wire.open_sockets, 0) << way;
     connect_and_log_in();
   }
+}
+
+// The steps of the recovery wait for their answers in the same way.
+TEST_P(Link, ARecoveryStepWhoseAnswerIsLostBehindKeepAlivesIsGivenUp) {
+  socket.hang_up(false);
+  phone.wire.cut();
+  phone.answer();
+  phone.wait_for_start_screen();
+  phone.tap("login.png");
+  phone.tap("forgot.png");
+  phone.type(0, "ann@example.org");
+  phone.tap("send_forgot.png");
+  if (real()) {
+    ASSERT_TRUE(socket.accept());
+    socket.receive();
+  }
+  for (int beat = 1; beat < 30 && !phone.sees("Can't connect to the server!"); ++beat) {
+    arrive(keep_alive(beat));
+    world.run(1000);
+  }
+  phone.answer();
+  EXPECT_EQ(phone.wire.open_sockets, 0);
 }
 
 // Replies that wait to be handed on are few in bytes as well: the rest waits with the system meanwhile.
