@@ -4,11 +4,16 @@
 #include <set>
 #include <stdexcept>
 
+#include "server/battle/duel.h"
+
 namespace quorin::server::battle {
 namespace {
 
-constexpr int rounds_dealt = 6;
-constexpr std::size_t most_warriors = 48;
+// The deck's warriors are dealt round after round until they would keep all the queue's places busy for the
+// whole battle, so that a player who plays whatever is ready never runs out. A hand of the quickest warriors
+// needs some 130 of them; 160 keep the opponent's message within a fifth of a frame.
+constexpr double busy_seconds = queue_places * time_limit_seconds;
+constexpr std::size_t most_warriors = 160;
 
 // Turrets that find no free spot stay in the hand for good, and four of them would block it. So only three
 // are dealt among the warriors, this far apart, and any others come last.
@@ -124,10 +129,13 @@ Army deal(const Loadout& loadout, Dice& dice) {
   }
 
   std::vector<Troop>& hand = army.troops;
-  for (int round = 0; round < rounds_dealt; ++round) {
+  for (double seconds = 0; !warriors.empty() && seconds < busy_seconds && hand.size() < most_warriors;) {
     dice.shuffle(warriors);
-    for (const Troop& warrior : warriors)
-      if (hand.size() < most_warriors) hand.push_back(warrior);
+    for (const Troop& warrior : warriors) {
+      if (hand.size() == most_warriors) break;
+      hand.push_back(warrior);
+      seconds += warrior.card.born_time;
+    }
   }
   dice.shuffle(turrets);
   for (std::size_t i = 0; i < turrets.size(); ++i) {

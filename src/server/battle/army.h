@@ -54,7 +54,8 @@ struct Army {
   std::map<int, protocol::BattleMagic> magic() const;
 };
 
-// The deck's warriors are dealt several times over, each round shuffled anew; its turrets once.
+// The deck's warriors are dealt round after round, each shuffled anew, until the hand lasts a whole battle;
+// its turrets once.
 Army deal(const Loadout& loadout, Dice& dice);
 
 }  // namespace quorin::server::battle

@@ -205,7 +205,7 @@ TEST(Duel, TwoPlayersSeeMirrorImagesAndAgreeOnTheResult) {
   for (Phone* phone : {&left, &right}) press_play(*phone);
   for (Phone* phone : {&left, &right}) wait_for_battle(*phone);
 
-  for (int turn = 0; turn < 12; ++turn) {
+  for (int turn = 0; turn < 16; ++turn) {
     for (Phone* phone : {&left, &right}) play_warrior(*phone, 1 + turn % 2);
     if (turn < 3) build_turret(right);
     world.run(1500);

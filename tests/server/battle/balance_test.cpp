@@ -1,0 +1,64 @@
+// Whether a new player, fresh from the tutorial, has a fair fight: the scripted newcomer against the arena's
+// own bots, on the arena's clock.
+#include <gmock/gmock.h>
+
+#include "newcomer.h"
+#include "server/battle/arena.h"
+
+namespace quorin::server::battle {
+namespace {
+
+using protocol::BattleType;
+using Result = Newcomer::Result;
+
+constexpr int ann = 11;
+
+// What a new account holds: the starting deck with fireball and healing.
+struct NewAccount : Accounts {
+  Loadout loadout(int) override {
+    return {"Ann", 1, {{1}, {2}, {2}, {3}, {4}, {4}, {5}, {6}}, {{1, 5}, {2, 1}}};
+  }
+  Progress progress(int) override { return {.company_level = campaign_levels}; }
+  bool is_friend(int, int) override { return false; }
+  void spend_magic(int, int) override {}
+  void settle(const Outcome&, const BySide<Spoils>&) override {}
+  void end_tutorial(int, const Spoils&) override {}
+  void send(int, const protocol::Message& message) override { inbox.push_back(message); }
+
+  std::vector<protocol::Message> inbox;
+};
+
+Result fight(protocol::request::MakeRequest request, Newcomer::Style style) {
+  std::int64_t now = 1'800'000'000'000;
+  NewAccount account;
+  Arena arena(account, Dice(style.seed), now);
+  Newcomer newcomer(style);
+  arena.handle(ann, protocol::Message::of(request));
+  while (!newcomer.result()) {
+    arena.advance(now += 100);
+    for (const auto& message : std::exchange(account.inbox, {})) newcomer.hear(message, now);
+    for (const auto& move : newcomer.act(now)) arena.handle(ann, move);
+  }
+  return *newcomer.result();
+}
+
+std::vector<Result> fights(protocol::request::MakeRequest request, bool idle, int seeds) {
+  std::vector<Result> results;
+  for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(seeds); ++seed)
+    results.push_back(fight(request, {.idle = idle, .seed = seed}));
+  return results;
+}
+
+// Whatever the battle's length, he is never left without a card to play.
+TEST(Balance, TheHandLastsTheWholeBattle) {
+  for (const auto& request :
+       {protocol::request::MakeRequest{BattleType::campaign, 6}, protocol::request::MakeRequest{}}) {
+    for (const Result& result : fights(request, false, 3)) {
+      EXPECT_FALSE(result.dry_after) << *result.dry_after << " s into a battle of " << result.seconds;
+      EXPECT_LT(result.cards_played, result.cards_dealt);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quorin::server::battle
