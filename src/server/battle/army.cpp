@@ -21,7 +21,7 @@ constexpr std::size_t early_turrets = 3;
 constexpr std::size_t first_turret_place = 2;
 constexpr std::size_t turret_spacing = 6;
 
-constexpr int first_castle_health = 1000;
+constexpr int first_castle_health = 1500;
 constexpr int castle_health_per_level = 80;
 
 template <class Entry>

@@ -21,6 +21,10 @@ struct Level {
   std::array<int, 4> magic;
 };
 
+// Against a newcomer who plays whatever is ready with the cards that he starts with, the first levels are
+// nearly always his, the middle ones about every other time, and the last ones only once his cards are
+// stronger. What makes a level hard is mostly its deck, then the level of its cards; its pause matters less,
+// as three waiting warriors keep any quick bot waiting too.
 constexpr std::array<Level, campaign_levels> levels{{
     {"Goblin Scout",  meadow,  1, 8.0, {goblin, goblin, goblin}},
     {"Goblin Chief",  meadow,  1, 5.5, {goblin, goblin, goblin, hunter}},
@@ -29,17 +33,17 @@ constexpr std::array<Level, campaign_levels> levels{{
     {"Old Briar",     forest,  1, 3.6, {goblin, swordsman, hunter, skeleton, snapper, snapper}, {frost}},
     {"Orc Raider",    forest,  1, 3.4, {orc, goblin, skeleton, hunter, hunter, snapper}, {fireball}},
     {"Dune Bandit",   desert,  2, 3.4, {swordsman, halberdier, archer, hunter, goblin, watchtower}, {tailwind, fireball}},
-    {"Bone Caller",   desert,  2, 3.2, {skeleton, skeleton, swordsman, hunter, archer, snapper, watchtower}, {healing, frost}},
-    {"Sand King",     desert,  3, 3.0, {halberdier, skeleton, bombardier, archer, hunter, mortar, watchtower}, {aegis, fireball}},
-    {"Bog Stalker",   swamp,   3, 2.8, {orc, skeleton, skeleton, hunter, hunter, goblin, snapper, totem}, {fog, fireball}},
-    {"Mire Hag",      swamp,   4, 2.6, {witch, skeleton, skeleton, orc, hunter, goblin, snapper, totem}, {frost, healing, fireball}},
-    {"Drowned Duke",  swamp,   5, 2.4, {witch, skeleton, skeleton, halberdier, orc, hunter, mortar, totem}, {fog, aegis, fireball}},
-    {"Frost Warden",  snow,    5, 2.2, {paladin, halberdier, skeleton, skeleton, bombardier, witch, mortar, mortar}, {frost, thunder, fireball}},
-    {"Storm Seer",    snow,    6, 2.0, {wizard, paladin, halberdier, skeleton, skeleton, hunter, spire, mortar}, {far_sight, starfall, healing}},
-    {"Winter Queen",  snow,    7, 1.8, {wizard, witch, paladin, orc, skeleton, skeleton, spire, totem}, {frost, starfall, aegis, healing}},
-    {"Ash Warlord",   volcano, 8, 1.6, {ogre, orc, skeleton, skeleton, bombardier, witch, totem, totem}, {war_horn, fireball, thunder, healing}},
-    {"Fire Priest",   volcano, 9, 1.4, {ogre, orc, skeleton, skeleton, witch, witch, hunter, totem, evil_eye}, {starfall, fireball, fireball, fog}},
-    {"Dark Lord",     volcano, 10, 1.2, {ogre, paladin, orc, skeleton, skeleton, witch, wizard, evil_eye, evil_eye, spire}, {starfall, war_horn, thunder, fireball}},
+    {"Bone Caller",   desert,  2, 3.4, {skeleton, skeleton, swordsman, hunter, archer, snapper, watchtower}, {healing, frost}},
+    {"Sand King",     desert,  1, 4.4, {halberdier, skeleton, bombardier, archer, hunter, mortar, watchtower}, {aegis, fireball}},
+    {"Bog Stalker",   swamp,   1, 3.2, {orc, skeleton, skeleton, hunter, hunter, goblin, snapper, totem}, {fog, fireball}},
+    {"Mire Hag",      swamp,   1, 3.8, {witch, skeleton, skeleton, orc, hunter, goblin, snapper, totem}, {frost, healing, fireball}},
+    {"Drowned Duke",  swamp,   1, 4.4, {witch, skeleton, skeleton, halberdier, orc, hunter, mortar, totem}, {fog, aegis, fireball}},
+    {"Frost Warden",  snow,    1, 5.0, {paladin, halberdier, skeleton, skeleton, bombardier, witch, mortar, mortar}, {frost, thunder, fireball}},
+    {"Storm Seer",    snow,    1, 3.8, {wizard, paladin, halberdier, skeleton, skeleton, hunter, spire, mortar}, {far_sight, starfall, healing}},
+    {"Winter Queen",  snow,    1, 3.6, {wizard, witch, paladin, orc, skeleton, skeleton, spire, totem}, {frost, starfall, aegis, healing}},
+    {"Ash Warlord",   volcano, 2, 3.0, {ogre, orc, skeleton, skeleton, bombardier, witch, totem, totem}, {war_horn, fireball, thunder, healing}},
+    {"Fire Priest",   volcano, 1, 3.2, {ogre, orc, skeleton, skeleton, witch, witch, hunter, totem, evil_eye}, {starfall, fireball, fireball, fog}},
+    {"Dark Lord",     volcano, 2, 3.6, {ogre, paladin, orc, skeleton, skeleton, witch, wizard, evil_eye, evil_eye, spire}, {starfall, war_horn, thunder, fireball}},
 }};
 // clang-format on
 
@@ -74,7 +78,7 @@ Opponent campaign_opponent(int level) {
 Opponent sparring_opponent(int player_level, Dice& dice) {
   const int experience = std::min(player_level - 1, 12);
   Opponent opponent{.loadout = {std::string(dice.pick(sparring_names)), player_level},
-                    .skill = {.pause_seconds = 4.5 - 0.2 * experience, .careless_percent = 25},
+                    .skill = {.pause_seconds = 3.2 - 0.1 * experience, .careless_percent = 12},
                     .map = random_map(dice)};
 
   const auto add_cards = [&](catalogue::CardType type, int count) {

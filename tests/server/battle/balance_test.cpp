@@ -49,6 +49,19 @@ std::vector<Result> fights(protocol::request::MakeRequest request, bool idle, in
   return results;
 }
 
+// And the hub's bot is his match.
+TEST(Balance, TheLevelsGrowHarderFromOnesThatASteadyNewcomerWinsToOnesBeyondHim) {
+  const auto wins = [](int level, int seeds) {
+    const auto request = level == 0 ? protocol::request::MakeRequest{}
+                                    : protocol::request::MakeRequest{BattleType::campaign, level};
+    return std::ranges::count(fights(request, false, seeds), true, &Result::won);
+  };
+  EXPECT_THAT(wins(0, 6), testing::AllOf(testing::Ge(2), testing::Le(4)));
+  EXPECT_GE(wins(1, 6), 5);
+  EXPECT_THAT(wins(11, 6), testing::AllOf(testing::Ge(2), testing::Le(5)));
+  EXPECT_EQ(wins(campaign_levels, 3), 0);
+}
+
 // Whatever the battle's length, he is never left without a card to play.
 TEST(Balance, TheHandLastsTheWholeBattle) {
   for (const auto& request :
@@ -56,6 +69,16 @@ TEST(Balance, TheHandLastsTheWholeBattle) {
     for (const Result& result : fights(request, false, 3)) {
       EXPECT_FALSE(result.dry_after) << *result.dry_after << " s into a battle of " << result.seconds;
       EXPECT_LT(result.cards_played, result.cards_dealt);
+    }
+  }
+}
+
+TEST(Balance, AnIdleNewcomerLosesButNotAtOnce) {
+  for (const auto& request :
+       {protocol::request::MakeRequest{BattleType::campaign, 1}, protocol::request::MakeRequest{}}) {
+    for (const Result& result : fights(request, true, 3)) {
+      EXPECT_FALSE(result.won);
+      EXPECT_GE(result.seconds, 60);
     }
   }
 }
