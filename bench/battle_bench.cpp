@@ -218,8 +218,11 @@ void battle_frame(benchmark::State& state) {
 BENCHMARK(battle_frame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 
 // From the opponent's message to the first frame, with every picture read from its file. The aim is under 200
-// ms.
+// ms, with the hand of the tests and with the 110 cards that the server deals from a starting deck.
 void battlefield_build(benchmark::State& state) {
+  std::vector<Kind> deck{swordsman, watchtower, archer, goblin, hunter, snapper};
+  constexpr Kind warriors[] = {swordsman, archer, goblin, hunter};
+  while (std::ssize(deck) < state.range(0)) deck.push_back(warriors[deck.size() % std::size(warriors)]);
   World world;
   Phone phone(world);
   phone.log_in();
@@ -229,7 +232,7 @@ void battlefield_build(benchmark::State& state) {
     ask_for_battle(phone);
     phone.runtime().draw();
     state.SetIterationTime(seconds_of([&] {
-      phone.session().battles.set_oponent(opening());
+      phone.session().battles.set_oponent(opening(1, deck));
       phone.runtime().draw();
       finish(sdl);
     }));
@@ -237,7 +240,12 @@ void battlefield_build(benchmark::State& state) {
     phone.tap("continue_btn.png");
   }
 }
-BENCHMARK(battlefield_build)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(battlefield_build)
+    ->Arg(6)
+    ->Arg(110)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 
 }  // namespace
 }  // namespace quorin::test
