@@ -43,7 +43,7 @@ constexpr std::array<Level, campaign_levels> levels{{
     {"Winter Queen",  snow,    1, 3.6, {wizard, witch, paladin, orc, skeleton, skeleton, spire, totem}, {frost, starfall, aegis, healing}},
     {"Ash Warlord",   volcano, 2, 3.0, {ogre, orc, skeleton, skeleton, bombardier, witch, totem, totem}, {war_horn, fireball, thunder, healing}},
     {"Fire Priest",   volcano, 1, 3.2, {ogre, orc, skeleton, skeleton, witch, witch, hunter, totem, evil_eye}, {starfall, fireball, fireball, fog}},
-    {"Dark Lord",     volcano, 2, 3.6, {ogre, paladin, orc, skeleton, skeleton, witch, wizard, evil_eye, evil_eye, spire}, {starfall, war_horn, thunder, fireball}},
+    {"Dark Lord",     volcano, 1, 3.6, {ogre, paladin, orc, skeleton, skeleton, witch, wizard, evil_eye, evil_eye, spire}, {starfall, war_horn, thunder, fireball}},
 }};
 // clang-format on
 
