@@ -15,11 +15,21 @@ namespace {
 constexpr double busy_seconds = queue_places * time_limit_seconds;
 constexpr std::size_t most_warriors = 160;
 
-// Turrets that find no free spot stay in the hand for good, and four of them would block it. So only three
-// are dealt among the warriors, this far apart, and any others come last.
+// Turrets that find no free spot stay in the hand for good, and four of them would block it. So three come
+// early among the warriors, this far apart, and any others are spread evenly through the rest of the hand,
+// when the first ones have had time to be built or felled.
 constexpr std::size_t early_turrets = 3;
 constexpr std::size_t first_turret_place = 2;
 constexpr std::size_t turret_spacing = 6;
+
+// Where the `i`th of `count` turrets goes in a hand that will hold `size` cards.
+std::size_t turret_place(std::size_t i, std::size_t count, std::size_t size) {
+  if (i < early_turrets) return first_turret_place + i * turret_spacing;
+  const std::size_t after = first_turret_place + (early_turrets - 1) * turret_spacing;
+  const std::size_t extras = count - early_turrets;
+  const std::size_t rest = size > after ? size - after : 0;
+  return after + (i - early_turrets + 1) * rest / (extras + 1);
+}
 
 constexpr int first_castle_health = 1500;
 constexpr int castle_health_per_level = 80;
@@ -138,8 +148,9 @@ Army deal(const Loadout& loadout, Dice& dice) {
     }
   }
   dice.shuffle(turrets);
+  const std::size_t size = hand.size() + turrets.size();
   for (std::size_t i = 0; i < turrets.size(); ++i) {
-    const std::size_t place = i < early_turrets ? first_turret_place + i * turret_spacing : hand.size();
+    const std::size_t place = turret_place(i, turrets.size(), size);
     hand.insert(hand.begin() + static_cast<std::ptrdiff_t>(std::min(place, hand.size())), turrets[i]);
   }
   return army;

@@ -55,7 +55,7 @@ struct Army {
 };
 
 // The deck's warriors are dealt round after round, each shuffled anew, until the hand lasts a whole battle;
-// its turrets once.
+// its turrets once, far apart.
 Army deal(const Loadout& loadout, Dice& dice);
 
 }  // namespace quorin::server::battle

@@ -48,15 +48,21 @@ TEST(Duel, RepeatsExactlyAndNeverOutrunsTheClient) {
     ASSERT_GE(played.messages[i].first - played.messages[i - run].first, ticks_in(5)) << i;
 }
 
-TEST(Deal, TurretsThatFindNoSpotCannotBlockTheHand) {
+// Turrets that find no spot stay in the hand, so they come far apart; those beyond the third are spread
+// through the hand, not kept for its very end, where the battle is over long before.
+TEST(Deal, TurretsComeFarApartAndAllWithinTheBattle) {
   Dice dice(1);
   const Army army = deal({.deck = {{1}, {2}, {4}, {3}, {3}, {3}, {6}, {6}}}, dice);
-  int turrets_passed = 0;
-  for (const Troop& troop : army.troops) {
-    turrets_passed += !troop.is_warrior();
-    EXPECT_TRUE(!troop.is_warrior() || turrets_passed < 4);
-  }
-  EXPECT_EQ(turrets_passed, 5);
+  std::vector<std::size_t> places;
+  for (std::size_t place = 0; place < army.troops.size(); ++place)
+    if (!army.troops[place].is_warrior()) places.push_back(place);
+  ASSERT_EQ(places.size(), 5);
+  for (std::size_t i = 1; i < places.size(); ++i) EXPECT_GE(places[i] - places[i - 1], 6) << i;
+
+  // The warriors before the last turret keep the queue busy for well under the battle's five minutes.
+  double seconds = 0;
+  for (std::size_t place = 0; place < places.back(); ++place) seconds += army.troops[place].card.born_time;
+  EXPECT_LT(seconds, queue_places * time_limit_seconds * 3 / 4);
 }
 
 }  // namespace
