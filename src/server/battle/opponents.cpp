@@ -21,24 +21,25 @@ struct Level {
   std::array<int, 4> magic;
 };
 
-// Against a newcomer who plays whatever is ready with the cards that he starts with, the first levels are
-// nearly always his, the middle ones about every other time, and the last ones only once his cards are
-// stronger. What makes a level hard is mostly its deck, then the level of its cards; its pause matters less,
-// as three waiting warriors keep any quick bot waiting too.
+// Against a newcomer with the cards that he starts with, who plays a card every two seconds, the first levels
+// are nearly always his, the middle ones ever less often, and the last ones only once his cards are stronger.
+// A level is made hard by its deck and by its pause far more than by its cards' level: a bot that moves more
+// often than he does soon outnumbers him on the roads. So no level moves much faster than a new player, and
+// one who plays a card every three seconds still wins the first levels.
 constexpr std::array<Level, campaign_levels> levels{{
     {"Goblin Scout",  meadow,  1, 8.0, {goblin, goblin, goblin}},
     {"Goblin Chief",  meadow,  1, 5.5, {goblin, goblin, goblin, hunter}},
     {"Robber Knight", meadow,  1, 4.8, {swordsman, swordsman, archer, goblin, watchtower}},
     {"Poacher",       forest,  1, 4.2, {goblin, goblin, hunter, hunter, snapper}, {healing}},
-    {"Old Briar",     forest,  1, 3.6, {goblin, swordsman, hunter, skeleton, snapper, snapper}, {frost}},
-    {"Orc Raider",    forest,  1, 3.4, {orc, goblin, skeleton, hunter, hunter, snapper}, {fireball}},
-    {"Dune Bandit",   desert,  2, 3.4, {swordsman, halberdier, archer, hunter, goblin, watchtower}, {tailwind, fireball}},
-    {"Bone Caller",   desert,  2, 3.4, {skeleton, skeleton, swordsman, hunter, archer, snapper, watchtower}, {healing, frost}},
+    {"Old Briar",     forest,  1, 4.2, {goblin, swordsman, hunter, skeleton, snapper, snapper}, {frost}},
+    {"Orc Raider",    forest,  1, 4.0, {orc, goblin, skeleton, hunter, hunter, snapper}, {fireball}},
+    {"Dune Bandit",   desert,  1, 3.4, {swordsman, halberdier, archer, hunter, goblin, watchtower}, {tailwind, fireball}},
+    {"Bone Caller",   desert,  1, 3.4, {skeleton, skeleton, swordsman, hunter, archer, snapper, watchtower}, {healing, frost}},
     {"Sand King",     desert,  1, 4.4, {halberdier, skeleton, bombardier, archer, hunter, mortar, watchtower}, {aegis, fireball}},
-    {"Bog Stalker",   swamp,   1, 3.2, {orc, skeleton, skeleton, hunter, hunter, goblin, snapper, totem}, {fog, fireball}},
+    {"Bog Stalker",   swamp,   1, 3.0, {orc, skeleton, skeleton, hunter, hunter, goblin, snapper, totem}, {fog, fireball}},
     {"Mire Hag",      swamp,   1, 3.8, {witch, skeleton, skeleton, orc, hunter, goblin, snapper, totem}, {frost, healing, fireball}},
-    {"Drowned Duke",  swamp,   1, 4.4, {witch, skeleton, skeleton, halberdier, orc, hunter, mortar, totem}, {fog, aegis, fireball}},
-    {"Frost Warden",  snow,    1, 5.0, {paladin, halberdier, skeleton, skeleton, bombardier, witch, mortar, mortar}, {frost, thunder, fireball}},
+    {"Drowned Duke",  swamp,   1, 4.8, {witch, skeleton, skeleton, halberdier, orc, hunter, mortar, totem}, {fog, aegis, fireball}},
+    {"Frost Warden",  snow,    1, 5.6, {paladin, halberdier, skeleton, skeleton, bombardier, witch, mortar, mortar}, {frost, thunder, fireball}},
     {"Storm Seer",    snow,    1, 3.8, {wizard, paladin, halberdier, skeleton, skeleton, hunter, spire, mortar}, {far_sight, starfall, healing}},
     {"Winter Queen",  snow,    1, 3.6, {wizard, witch, paladin, orc, skeleton, skeleton, spire, totem}, {frost, starfall, aegis, healing}},
     {"Ash Warlord",   volcano, 2, 3.0, {ogre, orc, skeleton, skeleton, bombardier, witch, totem, totem}, {war_horn, fireball, thunder, healing}},
@@ -78,7 +79,7 @@ Opponent campaign_opponent(int level) {
 Opponent sparring_opponent(int player_level, Dice& dice) {
   const int experience = std::min(player_level - 1, 12);
   Opponent opponent{.loadout = {std::string(dice.pick(sparring_names)), player_level},
-                    .skill = {.pause_seconds = 3.2 - 0.1 * experience, .careless_percent = 12},
+                    .skill = {.pause_seconds = 3.6 - 0.1 * experience, .careless_percent = 12},
                     .map = random_map(dice)};
 
   const auto add_cards = [&](catalogue::CardType type, int count) {

@@ -42,24 +42,40 @@ Result fight(protocol::request::MakeRequest request, Newcomer::Style style) {
   return *newcomer.result();
 }
 
-std::vector<Result> fights(protocol::request::MakeRequest request, bool idle, int seeds) {
+std::vector<Result> fights(protocol::request::MakeRequest request, Newcomer::Style style, int seeds) {
   std::vector<Result> results;
-  for (std::uint32_t seed = 1; seed <= static_cast<std::uint32_t>(seeds); ++seed)
-    results.push_back(fight(request, {.idle = idle, .seed = seed}));
+  for (style.seed = 1; style.seed <= static_cast<std::uint32_t>(seeds); ++style.seed)
+    results.push_back(fight(request, style));
   return results;
 }
 
-// And the hub's bot is his match.
+std::vector<Result> fights(protocol::request::MakeRequest request, bool idle, int seeds) {
+  return fights(request, {.idle = idle}, seeds);
+}
+
+// How often he wins against the hub's bot (level 0) or a campaign level, playing a card every `look` seconds.
+auto wins(int level, double look, int seeds) {
+  const auto request = level == 0 ? protocol::request::MakeRequest{}
+                                  : protocol::request::MakeRequest{BattleType::campaign, level};
+  return std::ranges::count(fights(request, {.look_seconds = look}, seeds), true, &Result::won);
+}
+
+// A newcomer who plays a card every two seconds meets his match at the hub.
 TEST(Balance, TheLevelsGrowHarderFromOnesThatASteadyNewcomerWinsToOnesBeyondHim) {
-  const auto wins = [](int level, int seeds) {
-    const auto request = level == 0 ? protocol::request::MakeRequest{}
-                                    : protocol::request::MakeRequest{BattleType::campaign, level};
-    return std::ranges::count(fights(request, false, seeds), true, &Result::won);
-  };
-  EXPECT_THAT(wins(0, 6), testing::AllOf(testing::Ge(2), testing::Le(4)));
-  EXPECT_GE(wins(1, 6), 5);
-  EXPECT_THAT(wins(11, 6), testing::AllOf(testing::Ge(2), testing::Le(5)));
-  EXPECT_EQ(wins(campaign_levels, 3), 0);
+  constexpr double steady = 2;
+  EXPECT_THAT(wins(0, steady, 8), testing::AllOf(testing::Ge(2), testing::Le(6)));
+  EXPECT_GE(wins(1, steady, 6), 5);
+  EXPECT_GE(wins(8, steady, 8), 6);
+  EXPECT_THAT(wins(11, steady, 8), testing::AllOf(testing::Ge(1), testing::Le(6)));
+  EXPECT_EQ(wins(14, steady, 4), 0);
+  EXPECT_EQ(wins(campaign_levels, steady, 3), 0);
+}
+
+// One who plays a card every three seconds still wins the first levels, and the middle ones now and then.
+TEST(Balance, ASlowerNewcomerStillWinsTheFirstLevels) {
+  constexpr double slow = 3;
+  for (const int level : {1, 2, 3}) EXPECT_GE(wins(level, slow, 6), 5) << level;
+  EXPECT_GE(wins(7, slow, 12), 4);
 }
 
 // Whatever the battle's length, he is never left without a card to play.
