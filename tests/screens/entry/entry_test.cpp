@@ -182,6 +182,33 @@ TEST_F(Entry, APasswordIsRecoveredInThreeStepsAlsoAfterAReset) {
   EXPECT_EQ(phone.user().user_id, id);
 }
 
+// The server closes a recovering connection after some minutes; the code in the letter still serves on the
+// next one, which the client opens for it.
+TEST_F(Entry, ACodeReadLongAfterItWasMailedStillRecoversThePassword) {
+  register_as(phone, "bob@example.org", "old");
+  phone.wait_for(hub);
+  const int id = phone.user().user_id;
+  phone.restart();
+
+  open_login_panel(phone);
+  phone.tap("forgot.png");
+  const auto send = [&](const std::vector<std::string>& texts) {
+    for (std::size_t i = 0; i < texts.size(); ++i) phone.type(i, texts[i]);
+    phone.tap("send_forgot.png");
+  };
+  send({"bob@example.org"});
+  phone.wait_for(phone.text("main_menu", "enter_code"));
+  const int connects = phone.wire.connects;
+  world.run(10 * 60 * 1000);
+  send({world.mailed_code(id)});
+  phone.wait_for(phone.text("main_menu", "confirm_new_pass"));
+  send({"newer", "newer"});
+  expect_notice(phone, "enter_pass_was_changed");
+  phone.wait_for(hub);
+  EXPECT_EQ(phone.user().user_id, id);
+  EXPECT_EQ(phone.wire.connects, connects + 1);
+}
+
 TEST_F(Entry, AnswersMeantForTheStartScreenChangeNothingOnceItIsGone) {
   phone.log_in();
   const std::string login = phone.services().credentials.auto_login();
