@@ -40,12 +40,12 @@ std::string Fields::text() const {
 }
 
 void Fields::value(int& number) {
-  if (reading()) number = static_cast<int>(read_number(int_limit));
+  if (reading()) number = static_cast<int>(read_whole_number(int_limit));
   else *out_ = number;
 }
 
 void Fields::value(std::int64_t& number) {
-  if (reading()) number = static_cast<std::int64_t>(read_number(wide_limit));
+  if (reading()) number = static_cast<std::int64_t>(read_whole_number(wide_limit));
   else *out_ = number;
 }
 
@@ -136,6 +136,12 @@ double Fields::read_number(double limit) const {
   else if (in_->is_string()) number = parse_number<double>(in_->get_ref<const std::string&>());
   if (!number || !(std::abs(*number) <= limit)) expected("a number in range");
   return *number;
+}
+
+double Fields::read_whole_number(double limit) const {
+  const double number = read_number(limit);
+  if (number != std::trunc(number)) expected("a whole number");
+  return number;
 }
 
 std::string Fields::path() const {

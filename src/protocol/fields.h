@@ -126,6 +126,7 @@ class Fields {
   std::size_t open_list(std::size_t written_size) const;
   std::vector<int> numbered_keys() const;
   double read_number(double limit) const;
+  double read_whole_number(double limit) const;
   std::string path() const;
 
   const nlohmann::json* in_;

@@ -71,6 +71,7 @@ TEST(Escape, EncodesSeparatorsAndControlsButNotPercent) {
 TEST(Fields, ReadsWhatTheServerMeant) {
   const Sample loose = read(R"({"id":"12","name":7,"result":"true","list":{},"places":[null,"b"]})");
   EXPECT_EQ(loose.id, 12);
+  EXPECT_EQ(read(R"({"id":"3.0"})").id, 3);
   EXPECT_EQ(loose.name, "7");
   EXPECT_TRUE(loose.result);
   EXPECT_THAT(loose.places, ElementsAre(Pair(2, "b")));
@@ -89,6 +90,9 @@ TEST(Fields, NamesTheKeyThatIsWrong) {
       {R"({})", "p.id is missing"},
       {R"({"id":1e30})", "p.id is not a number"},
       {R"({"id":"nan"})", "p.id is not a number"},
+      {R"({"id":2.5})", "p.id is not a whole number"},
+      {R"({"id":"2.5"})", "p.id is not a whole number"},
+      {R"({"id":1,"list":[1,0.5]})", "p.list[] is not a whole number"},
       {R"({"id":1,"list":[1,{}]})", "p.list[] is not a number"},
       {R"({"id":1,"places":{"01":"a"}})", "p.places is not keyed"},
       {R"({"id":1,"name":[]})", "p.name is not a text"},

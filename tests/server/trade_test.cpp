@@ -1,5 +1,7 @@
 #include "server/holdings/trade.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "server/holdings/records.h"
@@ -99,6 +101,18 @@ TEST_F(Trading, ADeckThatNamesACopyJustSoldKeepsTheRestAndIsAnsweredWithTheColle
       << "a deck that is all there is not answered";
 }
 
+TEST_F(Trading, TheLastCardOfTheDeckIsNotSoldSoThatNoBattleBeginsWithAnEmptyHand) {
+  const int only = copies(archer).at(0).real_id;
+  ann.send(request::SaveDeck{{only}});
+  const auto before = kept();
+  EXPECT_EQ(ann.ask<reply::EditorTakeAll>(request::SaleCard{only}), before.editor);
+  EXPECT_EQ(kept().editor, before.editor);
+  EXPECT_EQ(kept().silver, before.silver);
+  for (const CardRecord& spare : before.editor.cards_array.cards)
+    if (!spare.in_deck) ann.ask<reply::SaleCard>(request::SaleCard{spare.real_id});
+  EXPECT_EQ(kept().editor.cards_array.cards.size(), 1U) << "the cards outside the deck go";
+}
+
 TEST_F(Trading, TheDeckAndItsMagicAreSaved) {
   const int only = copies(archer).at(0).real_id;
   ann.send(request::SaveDeck{{only}});
@@ -154,6 +168,8 @@ TEST_F(Trading, UnsoundRequestsAreRefusedAndChangeNothing) {
     SCOPED_TRACE(message.text());
     EXPECT_EQ(ann.send_bytes(protocol::frame(message.text())).at(0).name(), answer);
   }
+  const std::string half_a_copy = fmt::format(R"({{"m":7,"f":"sale_card","p":{{"card_id":{}.5}}}})", mine);
+  EXPECT_EQ(ann.send_bytes(protocol::frame(half_a_copy)).at(0).name(), "server_error");
   EXPECT_EQ(kept().editor, made.editor);
   EXPECT_TRUE(kept().silver == made.silver && kept().gold == made.gold);
 }

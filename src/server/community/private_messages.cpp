@@ -109,7 +109,7 @@ void serve(const Visit& visit, const request::LoadPrivateMessagesToUser& request
 
 void serve(const Visit& visit, const request::SendPrivateMessage& request) {
   const int partner = request.receiver_id;
-  const std::string text = tidy(request.text, max_text_length);
+  const std::string text = one_line(request.text, max_text_length);
   if (text.empty() || request.sender_id != visit.me || partner == visit.me || !visit.exists(partner))
     return visit.answer(reply::SendPrivateMessageResponse{});
 

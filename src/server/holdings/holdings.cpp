@@ -88,7 +88,15 @@ protocol::EditorRecord Holdings::collection(int player) {
 }
 
 bool Holdings::is_full(int player) {
-  return db_.number("SELECT count(*) FROM cards WHERE player = ?", player) >= most_cards;
+  return card_count(player) >= most_cards;
+}
+
+int Holdings::card_count(int player) {
+  return db_.number("SELECT count(*) FROM cards WHERE player = ?", player);
+}
+
+int Holdings::deck_count(int player) {
+  return db_.number("SELECT count(*) FROM cards WHERE player = ? AND in_deck", player);
 }
 
 std::optional<int> Holdings::add_card(int player, int kind, int level) {

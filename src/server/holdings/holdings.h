@@ -25,6 +25,8 @@ class Holdings {
   protocol::EditorRecord collection(int player);
 
   bool is_full(int player);
+  int card_count(int player);
+  int deck_count(int player);
   // The new copy's `real_id`; nothing when the collection is full.
   std::optional<int> add_card(int player, int kind, int level);
   void add_magic(int player, int kind, int count);

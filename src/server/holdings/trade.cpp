@@ -126,10 +126,13 @@ Replies Trade::answer(Account& account, const request::BuyMagic& request) {
                             .magic = magic_record(kind, 1)});
 }
 
-// A card fetches half of what its levels cost.
+// A card fetches half of what its levels cost. The last card of the deck, or of the collection, is not sold,
+// since a battle would then begin with an empty hand: the client is shown the collection as it is.
 Replies Trade::answer(Account& account, const request::SaleCard& request) {
   const auto copy = holdings_.find_card(account.id, request.card_id);
-  if (!copy) return as_it_is(account);
+  if (!copy || (copy->in_deck && holdings_.deck_count(account.id) <= 1) ||
+      holdings_.card_count(account.id) <= 1)
+    return as_it_is(account);
   const Price price = known(catalogue::find_card(copy->kind)).price;
   account.silver += price.silver * copy->level / 2;
   account.gold += price.gold * copy->level / 2;
