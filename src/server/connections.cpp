@@ -7,7 +7,12 @@
 namespace quorin::server {
 namespace {
 
-constexpr std::size_t most_unsent = 4 << 20;  // A client that lets this much pile up has stopped reading.
+// A client that lets this much pile up has stopped reading. What it asks for itself stops well before
+// (`full`), so only what others cause can reach it: a battle's messages, or private ones.
+constexpr std::size_t most_unsent = 512 << 10;
+// What of its own may wait for a connection before it is served again.
+constexpr std::size_t most_own_frames = 16;
+constexpr std::size_t most_own_bytes = 64 << 10;
 constexpr std::string_view keep_alive_name = protocol::reply::CheckConnection::reply;
 
 }  // namespace
@@ -42,6 +47,10 @@ std::string Outlet::release(std::int64_t now_ms, bool all) {
   return out;
 }
 
+bool Outlet::full() const {
+  return ordinary_.size() >= most_own_frames || waiting_bytes_ >= most_own_bytes;
+}
+
 void Outlet::let_go(std::string& out, const std::string& frame) {
   out += frame;
   ++in_flight_;
@@ -59,7 +68,12 @@ void Connection::queue(const protocol::Message& message, bool chatter) {
   if (!open) return;
   std::string frame = protocol::frame(message.text());
   if (message.name() == keep_alive_name) output.keep_alive(std::move(frame));
-  else output.push(std::move(frame), chatter);
+  else queue_frame(std::move(frame), chatter);
+}
+
+void Connection::queue_frame(std::string frame, bool chatter) {
+  if (!open) return;
+  output.push(std::move(frame), chatter);
   if (output.waiting_bytes() > most_unsent) hang_up();
 }
 
@@ -68,10 +82,17 @@ void Connection::hang_up() {
   player = 0;
 }
 
+void Connections::seat(Connection& connection, int player) {
+  connection.player = player;
+  seats_[player] = connection.id;
+}
+
 Connection* Connections::of(int player) {
-  for (auto& [id, connection] : all) {
-    if (player != 0 && connection.player == player) return &connection;
-  }
+  const auto seat = seats_.find(player);
+  if (player == 0 || seat == seats_.end()) return nullptr;
+  Connection* connection = find(seat->second);
+  if (connection && connection->player == player) return connection;
+  seats_.erase(seat);  // The player has logged out, or his connection has gone.
   return nullptr;
 }
 
@@ -81,11 +102,24 @@ Connection* Connections::find(ConnectionId id) {
 }
 
 void Connections::send(int player, const protocol::Message& message) {
-  if (Connection* connection = of(player)) connection->send(message);
+  if (Connection* connection = of(player)) {
+    ++framed;
+    connection->send(message);
+  }
 }
 
 void Connections::relay(int player, const protocol::Message& message) {
-  if (Connection* connection = of(player)) connection->relay(message);
+  if (Connection* connection = of(player)) {
+    ++framed;
+    connection->relay(message);
+  }
+}
+
+void Connections::relay_to_all(const protocol::Message& message, int author) {
+  ++framed;
+  const std::string frame = protocol::frame(message.text());
+  for (auto& [id, connection] : all)
+    if (connection.player != 0 && connection.player != author) connection.relay_frame(frame);
 }
 
 }  // namespace quorin::server

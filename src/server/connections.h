@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <unordered_map>
 
 #include "protocol/frame.h"
 #include "server/accounts/recovery.h"
@@ -28,6 +29,9 @@ class Outlet {
   // Frames due by now. While `all`, everything but chatter, at once.
   std::string release(std::int64_t now_ms, bool all);
   std::size_t waiting_bytes() const { return waiting_bytes_; }
+  // Whether so much of its own waits that the connection's further requests must wait until it reads:
+  // however fast one client asks, what it makes the server do and hold is then what it reads.
+  bool full() const;
 
  private:
   void let_go(std::string& out, const std::string& frame);
@@ -58,6 +62,7 @@ struct Connection {
   void send(const protocol::Message& message);
   // Another player's chat line, which may be dropped while the line is busy.
   void relay(const protocol::Message& message);
+  void relay_frame(std::string frame) { queue_frame(std::move(frame), true); }
   template <class Reply>
   void reply(Reply record) {
     send(protocol::Message::of(std::move(record)));
@@ -66,12 +71,15 @@ struct Connection {
 
  private:
   void queue(const protocol::Message& message, bool chatter);
+  void queue_frame(std::string frame, bool chatter);
 };
 
 struct Connections {
   std::map<ConnectionId, Connection> all;
   ConnectionId last_id = 0;
 
+  // Logs the player in on the connection.
+  void seat(Connection& connection, int player);
   // Null while the player is away.
   Connection* of(int player);
   // Null once it has gone.
@@ -79,6 +87,14 @@ struct Connections {
   // Does nothing while the player is away.
   void send(int player, const protocol::Message& message);
   void relay(int player, const protocol::Message& message);
+  // Relays one message to every player online but `author`, made into a frame once for all of them.
+  void relay_to_all(const protocol::Message& message, int author);
+
+  std::int64_t framed = 0;  // Messages that these calls have made into frames.
+
+ private:
+  // The connection on which each player logged in last. It may since have gone, or have logged out.
+  std::unordered_map<int, ConnectionId> seats_;
 };
 
 }  // namespace quorin::server

@@ -41,7 +41,7 @@ LoginReply welcome(Realm& realm, Connection& connection, int player) {
     other->reply(reply::ReconectClient{});
     other->hang_up();
   }
-  connection.player = player;
+  realm.connections.seat(connection, player);
   connection.admitted = true;
   connection.attempts = 0;
 

@@ -1,6 +1,7 @@
 // The program `quorin-server`: the stand-in server behind a TCP port.
 #include <fmt/core.h>
 
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <asio.hpp>
@@ -18,6 +19,8 @@ using namespace quorin::server;
 using namespace std::chrono;
 
 constexpr milliseconds tick{10};
+// How often the heap may be handed back to the system after connections have gone.
+constexpr milliseconds trim_every{1000};
 
 std::int64_t now_ms() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
@@ -33,12 +36,16 @@ struct Peer {
   ConnectionId id;
   std::string unsent;
 
-  // Moves what bytes can move without waiting; whether the connection lives on.
+  // Moves what bytes can move without waiting; whether the connection lives on. A client whose replies
+  // wait is not read from: what else it sends waits in its own socket.
   bool exchange(Server& server) {
     asio::error_code error;
-    char received[16 * 1024];
-    server.receive(id, {received, socket.read_some(asio::buffer(received), error)});
-    if (error && error != asio::error::would_block) return false;
+    if (server.takes_input(id)) {
+      char received[16 * 1024];
+      server.receive(id, {received, socket.read_some(asio::buffer(received), error)});
+      if (error && error != asio::error::would_block) return false;
+      error = {};
+    }
 
     if (unsent.empty()) unsent = server.take_output(id);
     if (unsent.empty()) return server.is_open(id);
@@ -64,6 +71,8 @@ void serve(Server& server, const tcp::endpoint& address) {
   print_line(
       fmt::format("Listening on {}:{}", address.address().to_string(), acceptor.local_endpoint().port()));
 
+  bool gone = false;  // Since the heap was last trimmed.
+  auto trimmed = steady_clock::now();
   for (std::list<Peer> peers; !context.stopped(); context.run_for(tick)) {
     // Everyone who is waiting comes in at once; the server closes a connection that does not log in soon.
     for (asio::error_code error; !error;) {
@@ -78,8 +87,15 @@ void serve(Server& server, const tcp::endpoint& address) {
     peers.remove_if([&](Peer& peer) {
       if (peer.exchange(server)) return false;
       server.disconnect(peer.id);
+      gone = true;
       return true;
     });
+    // What departed connections held goes back to the heap in pieces, which the allocator keeps unless told.
+    if (gone && steady_clock::now() - trimmed >= trim_every) {
+      malloc_trim(0);
+      gone = false;
+      trimmed = steady_clock::now();
+    }
   }
 }
 

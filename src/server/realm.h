@@ -29,7 +29,8 @@ struct Realm {
   Connections connections;
   std::unique_ptr<Workers> workers;
   Door door;
-  Typing typing;
+  Pace typing = server::typing();
+  Pace searching = server::searching();
 
   Roster roster{*this};
   Community community{db, roster};

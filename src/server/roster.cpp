@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "server/community/text.h"
 #include "server/realm.h"
 
 namespace quorin::server {
@@ -15,12 +16,21 @@ constexpr int last_campaign_level = 18;
 
 }  // namespace
 
+Roster::Roster(Realm& realm) : realm_(realm) {
+  realm_.db.define("fold_case", [](std::string_view text) { return fold_case(text); });
+  realm_.db.script("CREATE INDEX IF NOT EXISTS accounts_by_folded_name ON accounts (fold_case(name))");
+}
+
 void Roster::send(int id, const Message& message) {
   realm_.connections.send(id, message);
 }
 
 void Roster::relay(int id, const Message& message) {
   realm_.connections.relay(id, message);
+}
+
+void Roster::relay_to_all(const Message& message, int author) {
+  realm_.connections.relay_to_all(message, author);
 }
 
 std::int64_t Roster::now() const {
@@ -36,6 +46,18 @@ std::optional<Player> Roster::find(int id) {
 std::vector<Player> Roster::all() {
   std::vector<Player> players;
   for (const int id : realm_.accounts.ids()) players.push_back(get(id));
+  return players;
+}
+
+std::vector<NamedPlayer> Roster::named(std::string_view folded, int limit) {
+  // No folded name holds the byte 0xFF, so every one that begins with `folded` sorts below this.
+  const std::string beyond = std::string(folded) + '\xff';
+  std::vector<NamedPlayer> players;
+  for (Rows row = realm_.db.query("SELECT id, name FROM accounts WHERE fold_case(name) >= ? AND "
+                                  "fold_case(name) < ? ORDER BY fold_case(name) LIMIT ?",
+                                  folded, std::string_view(beyond), limit);
+       row.next();)
+    players.push_back({row.number(0), row.text(1)});
   return players;
 }
 

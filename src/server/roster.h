@@ -11,14 +11,17 @@ struct Realm;
 
 class Roster : public Players, public battle::Accounts {
  public:
-  explicit Roster(Realm& realm) : realm_(realm) {}
+  // Indexes the accounts by their names as searches find them.
+  explicit Roster(Realm& realm);
 
   void send(int id, const protocol::Message& message) override;
   void relay(int id, const protocol::Message& message) override;
+  void relay_to_all(const protocol::Message& message, int author) override;
 
   std::int64_t now() const override;
   std::optional<Player> find(int id) override;
   std::vector<Player> all() override;
+  std::vector<NamedPlayer> named(std::string_view folded, int limit) override;
   void take_gold(int id, int amount) override;
   std::optional<protocol::BonusCard> grant(int id, protocol::BonusType type, int amount) override;
   std::vector<int> online() override;

@@ -6,6 +6,7 @@
 #include "protocol/error.h"
 #include "protocol/link.h"
 #include "protocol/private_messages.h"
+#include "protocol/users.h"
 #include "server/community/text.h"
 #include "server/gate.h"
 #include "server/realm.h"
@@ -74,27 +75,31 @@ bool serve_trade(const Call& call) {
       serve);
 }
 
-// A line beyond what a person types is refused, in the shape that the client shows.
+// A line beyond what a person types is refused, in the shape that the client shows. So is a search, which the
+// client then ignores, keeping the list that it shows.
 bool refuse_flood(const Call& call) {
-  const auto refuse = [&](const auto& refusal) {
-    if (call.realm.typing.allows(call.connection.player, call.realm.now_ms)) return false;
+  const auto refuse = [&](Pace& pace, const auto& refusal) {
+    if (pace.allows(call.connection.player, call.realm.now_ms)) return false;
     call.connection.reply(refusal);
     return true;
   };
-  if (call.is(request::SendMessage::request)) return refuse(protocol::reply::SendMessage{});
+  Pace& typing = call.realm.typing;
+  if (call.is(request::SendMessage::request)) return refuse(typing, protocol::reply::SendMessage{});
   if (call.is(request::SendPrivateMessage::request))
-    return refuse(protocol::reply::SendPrivateMessageResponse{});
+    return refuse(typing, protocol::reply::SendPrivateMessageResponse{});
+  if (call.is(request::UserSearching::request))
+    return refuse(call.realm.searching, protocol::reply::UserSearchingResponse{});
   return false;
 }
 
 }  // namespace
 
-bool Typing::allows(int player, std::int64_t now_ms) {
-  Bucket& bucket = buckets_.try_emplace(player, Bucket{burst, now_ms}).first->second;
-  bucket.lines = std::min(burst, bucket.lines + static_cast<double>(now_ms - bucket.at_ms) / line_ms);
+bool Pace::allows(int player, std::int64_t now_ms) {
+  Bucket& bucket = buckets_.try_emplace(player, Bucket{burst_, now_ms}).first->second;
+  bucket.times = std::min(burst_, bucket.times + static_cast<double>(now_ms - bucket.at_ms) / every_ms_);
   bucket.at_ms = now_ms;
-  if (bucket.lines < 1) return false;
-  --bucket.lines;
+  if (bucket.times < 1) return false;
+  --bucket.times;
   return true;
 }
 

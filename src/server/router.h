@@ -7,24 +7,34 @@
 
 namespace quorin::server {
 
-// How fast a person types: a few lines at once, and then one in a while. Counts the public and the private
-// lines of each player together.
-class Typing {
+// How fast a person does something: a few times at once, and then once in a while.
+class Pace {
  public:
-  static constexpr double burst = 5;
-  static constexpr std::int64_t line_ms = 1500;
+  Pace(double burst, std::int64_t every_ms) : burst_(burst), every_ms_(every_ms) {}
 
-  // Whether the player may send a line now, which then counts.
+  // Whether the player may do it now, which then counts.
   bool allows(int player, std::int64_t now_ms);
 
  private:
   struct Bucket {
-    double lines;
+    double times;
     std::int64_t at_ms;
   };
 
+  double burst_;
+  std::int64_t every_ms_;
   std::map<int, Bucket> buckets_;
 };
+
+// Lines typed, the public and the private ones of each player together.
+inline Pace typing() {
+  return {5, 1500};
+}
+
+// Searches for a player by name: one at each letter typed, and a person types a name in a few seconds.
+inline Pace searching() {
+  return {20, 250};
+}
 
 struct Connection;
 struct Realm;

@@ -33,6 +33,19 @@ void serve(Realm& realm, Connection& connection, const std::string& body) {
   }
 }
 
+// Requests wait, unread, while the connection's replies do: it is served no faster than it reads.
+void serve_what_waits(Realm& realm, Connection& connection) {
+  try {
+    while (connection.open && !connection.output.full()) {
+      const auto body = connection.input.next();
+      if (!body) break;
+      serve(realm, connection, *body);
+    }
+  } catch (const protocol::Error&) {
+    connection.hang_up();  // After a bad header there is no finding the next frame.
+  }
+}
+
 }  // namespace
 
 Server::Server(Options options, std::int64_t now_ms)
@@ -54,20 +67,19 @@ ConnectionId Server::connect(std::string address) {
 void Server::receive(ConnectionId id, std::string_view bytes) {
   Connection& connection = realm_->connections.all.at(id);
   if (connection.open) connection.input.feed(bytes);
-  try {
-    while (connection.open) {
-      const auto body = connection.input.next();
-      if (!body) break;
-      serve(*realm_, connection, *body);
-    }
-  } catch (const protocol::Error&) {
-    connection.hang_up();  // After a bad header there is no finding the next frame.
-  }
+  serve_what_waits(*realm_, connection);
+}
+
+bool Server::takes_input(ConnectionId id) const {
+  const Connection& connection = realm_->connections.all.at(id);
+  return connection.open && !connection.output.full();
 }
 
 std::string Server::take_output(ConnectionId id) {
   Connection& connection = realm_->connections.all.at(id);
-  return connection.output.release(realm_->now_ms, !connection.open);
+  std::string output = connection.output.release(realm_->now_ms, !connection.open);
+  serve_what_waits(*realm_, connection);
+  return output;
 }
 
 bool Server::is_open(ConnectionId id) const {

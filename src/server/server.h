@@ -38,6 +38,8 @@ class Server {
   ConnectionId connect(std::string address = {});
   void receive(ConnectionId id, std::string_view bytes);
   std::string take_output(ConnectionId id);
+  // False while the connection's replies wait unread: what it sends then is not served, and best left unread.
+  bool takes_input(ConnectionId id) const;
   // False once the server has hung up. Its last output can still be taken.
   bool is_open(ConnectionId id) const;
   void disconnect(ConnectionId id);

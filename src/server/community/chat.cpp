@@ -17,15 +17,14 @@ reply::SendMessage chat_line(const Visit& visit, int author, const std::string& 
 }  // namespace
 
 void serve(const Visit& visit, const request::SendMessage& request) {
-  const std::string text = tidy(request.text, max_text_length);
+  const std::string text = one_line(request.text, max_text_length);
   if (text.empty() || request.room != chat_room) return visit.answer(reply::SendMessage{});
 
   const std::int64_t now = visit.players.now();
   visit.db.run("INSERT INTO chat_lines (author, text, moment) VALUES (?, ?, ?)", visit.me, text, now);
   const reply::SendMessage line = chat_line(visit, visit.me, text, now);
   visit.answer(line);
-  for (const int listener : visit.players.online())
-    if (listener != visit.me) visit.relay(listener, line);
+  visit.relay_to_others(line);
   award_achievements(visit);
 }
 

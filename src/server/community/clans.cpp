@@ -15,6 +15,7 @@ using MembershipPush = reply::AddUser2Clan2UserResponse;
 
 constexpr std::size_t max_members = 100;
 constexpr int max_clans_listed = 300;
+constexpr int max_spellings = 20;  // Of one name, in its cases, that adding a member by name looks through.
 
 // In the order of joining, so the leader is first.
 std::vector<int> members_of(Database& db, int clan) {
@@ -33,7 +34,9 @@ bool leads(const Visit& visit, int clan) {
 std::optional<int> player_named(const Visit& visit, const std::string& name) {
   const std::string folded = fold_case(name);
   std::optional<int> similar;
-  for (const Player& player : visit.players.all()) {
+  if (name.empty()) return similar;
+  // Those that differ only in case come first among the names that begin so; there are few of them.
+  for (const NamedPlayer& player : visit.players.named(folded, max_spellings)) {
     const std::string shown = tidy(player.name, max_name_length);
     if (shown == name) return player.id;
     if (!similar && fold_case(shown) == folded) similar = player.id;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "protocol/achievements.h"
@@ -22,6 +23,11 @@ struct Player {
   std::int64_t registered = 0;  // Seconds since the epoch.
 };
 
+struct NamedPlayer {
+  int id = 0;
+  std::string name;  // Not escaped.
+};
+
 class Players {
  public:
   virtual ~Players() = default;
@@ -37,6 +43,9 @@ class Players {
     return *player;
   }
   virtual std::vector<Player> all() = 0;
+  // Those whose name, its case folded (`fold_case`), begins with `folded`: in the order of the folded names,
+  // `limit` at most. Costs the same however many players there are.
+  virtual std::vector<NamedPlayer> named(std::string_view folded, int limit) = 0;
 
   // These two write to the community's database, inside its transaction, and send nothing.
   virtual void take_gold(int id, int amount) = 0;
@@ -48,6 +57,11 @@ class Players {
   virtual void send(int id, const protocol::Message& message) = 0;
   // Another player's words, which may be dropped while the player's line is busy.
   virtual void relay(int id, const protocol::Message& message) { send(id, message); }
+  // The same to everyone online but the author.
+  virtual void relay_to_all(const protocol::Message& message, int author) {
+    for (const int id : online())
+      if (id != author) relay(id, message);
+  }
   // Pushes what `grant` has changed: the money, or the collection.
   virtual void send_holdings(int id, protocol::BonusType changed) = 0;
 };

@@ -1,7 +1,6 @@
 #include "server/community/profiles.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "server/community/achievements.h"
 #include "server/community/calendar.h"
@@ -15,7 +14,7 @@ using namespace protocol;
 
 namespace {
 
-constexpr std::size_t max_players_found = 30;
+constexpr int max_players_found = 30;
 
 bool is_hidden(Database& db, int player) {
   return db.number("SELECT 1 FROM hidden_profiles WHERE player = ?", player);
@@ -62,22 +61,14 @@ void serve(const Visit& visit, const request::UserInfo& request) {
   visit.answer(reply::ShowUserInfoResponse{true, profile, has_friend(visit.db, visit.me, user) ? user : 0});
 }
 
+// The names that begin with the text, in their order: the name spelt so is the first, and is never cut off.
 void serve(const Visit& visit, const request::UserSearching& request) {
   const std::string wanted = fold_case(tidy(request.user_name, max_name_length));
-
-  // Names that begin with the text come first, and of those the shortest: an exact match is never cut off.
-  std::vector<std::tuple<std::size_t, std::size_t, int>> matches;
-  for (const Player& player : visit.players.all()) {
-    const std::size_t place = fold_case(player.name).find(wanted);
-    if (place != std::string::npos && !wanted.empty())
-      matches.emplace_back(place, player.name.size(), player.id);
-  }
-  std::ranges::sort(matches);
-  matches.resize(std::min(matches.size(), max_players_found));
-
   std::vector<NamedUser> found;
-  found.reserve(matches.size());
-  for (const auto& [place, length, id] : matches) found.push_back({id, for_wire(visit.name_of(id))});
+  if (!wanted.empty()) {
+    for (const NamedPlayer& player : visit.players.named(wanted, max_players_found))
+      found.push_back({player.id, for_wire(tidy(player.name, max_name_length))});
+  }
   visit.answer(reply::UserSearchingResponse{true, static_cast<int>(found.size()), found});
 }
 

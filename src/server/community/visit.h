@@ -27,6 +27,14 @@ struct Visit {
     post(&Players::relay, player, std::move(reply));
   }
 
+  // To everyone online but this player.
+  template <class Reply>
+  void relay_to_others(Reply reply) const {
+    outbox.push_back([&players = players, me = me, message = protocol::Message::of(std::move(reply))] {
+      players.relay_to_all(message, me);
+    });
+  }
+
   template <class Reply>
   void answer(Reply reply) const {
     tell(me, std::move(reply));

@@ -16,12 +16,30 @@ void check(sqlite3_stmt* statement, int code) {
   check(sqlite3_db_handle(statement), code);
 }
 
+using Function = std::function<std::string(std::string_view)>;
+
+void call(sqlite3_context* context, int, sqlite3_value** arguments) try {
+  const auto& function = *static_cast<Function*>(sqlite3_user_data(context));
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  const std::string result =
+      function({bytes ? bytes : "", static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))});
+  sqlite3_result_text(context, result.data(), static_cast<int>(result.size()), SQLITE_TRANSIENT);
+} catch (const std::exception& error) {
+  sqlite3_result_error(context, error.what(), -1);
+}
+
 }  // namespace
 
-Rows::Rows(sqlite3* connection, const char* sql) : statement_(nullptr, sqlite3_finalize) {
+void Rows::Finish::operator()(sqlite3_stmt* statement) const {
+  work->scanned_rows += sqlite3_stmt_status(statement, SQLITE_STMTSTATUS_FULLSCAN_STEP, 0);
+  sqlite3_finalize(statement);
+}
+
+Rows::Rows(sqlite3* connection, const char* sql, Work& work) : statement_(nullptr, Finish{&work}) {
   sqlite3_stmt* statement = nullptr;
   check(connection, sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr));
   statement_.reset(statement);
+  ++work.statements;
 }
 
 void Rows::bind(int place, std::int64_t number) {
@@ -63,6 +81,14 @@ Database::Database(const std::string& path) : connection_(nullptr, sqlite3_close
 
 void Database::script(const char* sql) {
   check(connection_.get(), sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::define(const char* name, Function function) {
+  check(connection_.get(),
+        sqlite3_create_function_v2(connection_.get(), name, 1,
+                                   SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                   new Function(std::move(function)), call, nullptr, nullptr,
+                                   [](void* function) { delete static_cast<Function*>(function); }));
 }
 
 int Database::last_id() const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,6 +11,12 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace quorin::server {
+
+// What the statements run so far have cost.
+struct Work {
+  std::int64_t statements = 0;
+  std::int64_t scanned_rows = 0;  // Rows stepped over in reading a table whole, rather than through an index.
+};
 
 // A running statement:  for (auto row = db.query(...); row.next();) use(row.number(0));
 class Rows {
@@ -24,11 +31,16 @@ class Rows {
 
  private:
   friend class Database;
-  Rows(sqlite3* connection, const char* sql);
+  struct Finish {
+    Work* work;
+    void operator()(sqlite3_stmt* statement) const;
+  };
+
+  Rows(sqlite3* connection, const char* sql, Work& work);
   void bind(int place, std::int64_t number);
   void bind(int place, std::string_view text);
 
-  std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement_;
+  std::unique_ptr<sqlite3_stmt, Finish> statement_;
 };
 
 // Every failure throws std::runtime_error.
@@ -40,9 +52,13 @@ class Database {
   // Statements without parameters, such as a schema.
   void script(const char* sql);
 
+  // Makes a function of one text known to SQL by that name, such as an index may be made on. It must give the
+  // same for the same text, and be defined each time the file is opened before such an index is used.
+  void define(const char* name, std::function<std::string(std::string_view)> function);
+
   template <class... Values>
   Rows query(const char* sql, const Values&... values) {
-    Rows rows(connection_.get(), sql);
+    Rows rows(connection_.get(), sql, work_);
     [[maybe_unused]] int place = 0;
     (rows.bind(++place, values), ...);
     return rows;
@@ -65,10 +81,14 @@ class Database {
   // The id of the row inserted last.
   int last_id() const;
 
+  // What the statements have cost since the file was opened; scripts are not counted.
+  const Work& work() const { return work_; }
+
  private:
   friend class Transaction;
   int changes() const;
 
+  Work work_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
 };
 

@@ -64,8 +64,9 @@ TEST_F(People, TheBotIsOneFriendUnderBothItsIds) {
   EXPECT_EQ(unfriend(ann, bot_opponent_id).user_id, bot_user_id);
 }
 
-TEST_F(People, SearchIgnoresCaseKnowsNoWildcardsAndPutsTheExactNameFirst) {
-  EXPECT_THAT(search("n l"), ElementsAre("Ann+Lee"));
+TEST_F(People, SearchFindsTheBeginningOfANameIgnoresCaseKnowsNoWildcardsAndPutsTheExactNameFirst) {
+  EXPECT_THAT(search("ann l"), ElementsAre("Ann+Lee"));
+  EXPECT_THAT(search("n l"), ElementsAre());
   EXPECT_THAT(search("яН"), ElementsAre("Яна"));
   EXPECT_THAT(search("%"), ElementsAre());
   for (int i = 0; i < 50; ++i) enrol("Cyril " + std::to_string(i));

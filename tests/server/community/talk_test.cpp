@@ -53,6 +53,14 @@ TEST_F(Talk, EveryoneReadsAChatLineAsItWasTyped) {
   EXPECT_EQ(community.standing(ann).profile.chat_mess_count, 1);
 }
 
+TEST_F(Talk, ControlCharactersOfALineLeaveEscapedAndItsBreaksAsBlanks) {
+  using namespace std::string_literals;
+  tell(ann, request::SendMessage{"a\0b\x1b[2J\r\nc\td"s, 1});
+  write(ann, bob, "x\0y\nz"s);
+  EXPECT_EQ(take<Line>(bob).at(0).text, "a%00b%1B[2J++c%09d");
+  EXPECT_EQ(take<Letter>(bob).at(0).line.text, "x%00y+z");
+}
+
 TEST_F(Talk, ABlankLineOrAnUnknownRoomIsRefusedToItsAuthorAlone) {
   EXPECT_FALSE(ask<Line>(ann, request::SendMessage{" \n", 1}).result);
   EXPECT_FALSE(ask<Line>(ann, request::SendMessage{"hello", 99}).result);

@@ -10,6 +10,7 @@
 
 #include "protocol/frame.h"
 #include "server/community/community.h"
+#include "server/community/text.h"
 
 namespace quorin::server {
 
@@ -75,6 +76,15 @@ class Town : public testing::Test, public Players {
     std::vector<Player> players;
     for (const auto& [id, player] : accounts) players.push_back(player);
     return players;
+  }
+
+  std::vector<NamedPlayer> named(std::string_view folded, int limit) override {
+    std::vector<NamedPlayer> found;
+    for (const auto& [id, player] : accounts)
+      if (fold_case(player.name).starts_with(folded)) found.push_back({id, player.name});
+    std::ranges::sort(found, {}, [](const NamedPlayer& player) { return fold_case(player.name); });
+    found.resize(std::min<std::size_t>(found.size(), limit));
+    return found;
   }
 
   void take_gold(int id, int amount) override { accounts[id].gold -= amount; }
