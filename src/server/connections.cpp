@@ -17,13 +17,13 @@ constexpr std::string_view keep_alive_name = protocol::reply::CheckConnection::r
 
 }  // namespace
 
-void Outlet::push(std::string frame, bool chatter) {
-  std::deque<std::string>& line = chatter ? chatter_ : ordinary_;
+void Outlet::push(Frame frame, bool chatter) {
+  std::deque<Frame>& line = chatter ? chatter_ : ordinary_;
   if (chatter && line.size() >= most_chatter) {
-    waiting_bytes_ -= line.front().size();
+    waiting_bytes_ -= line.front()->size();
     line.pop_front();
   }
-  waiting_bytes_ += frame.size();
+  waiting_bytes_ += frame->size();
   line.push_back(std::move(frame));
 }
 
@@ -37,9 +37,9 @@ std::string Outlet::release(std::int64_t now_ms, bool all) {
     let_go(out, *keep_alive_);
     keep_alive_.reset();
   }
-  const auto take = [&](std::deque<std::string>& line) {
-    waiting_bytes_ -= line.front().size();
-    let_go(out, line.front());
+  const auto take = [&](std::deque<Frame>& line) {
+    waiting_bytes_ -= line.front()->size();
+    let_go(out, *line.front());
     line.pop_front();
   };
   while (!ordinary_.empty() && (all || in_flight_ < most_in_flight)) take(ordinary_);
@@ -68,10 +68,10 @@ void Connection::queue(const protocol::Message& message, bool chatter) {
   if (!open) return;
   std::string frame = protocol::frame(message.text());
   if (message.name() == keep_alive_name) output.keep_alive(std::move(frame));
-  else queue_frame(std::move(frame), chatter);
+  else queue_frame(std::make_shared<const std::string>(std::move(frame)), chatter);
 }
 
-void Connection::queue_frame(std::string frame, bool chatter) {
+void Connection::queue_frame(Outlet::Frame frame, bool chatter) {
   if (!open) return;
   output.push(std::move(frame), chatter);
   if (output.waiting_bytes() > most_unsent) hang_up();
@@ -117,7 +117,7 @@ void Connections::relay(int player, const protocol::Message& message) {
 
 void Connections::relay_to_all(const protocol::Message& message, int author) {
   ++framed;
-  const std::string frame = protocol::frame(message.text());
+  const auto frame = std::make_shared<const std::string>(protocol::frame(message.text()));
   for (auto& [id, connection] : all)
     if (connection.player != 0 && connection.player != author) connection.relay_frame(frame);
 }

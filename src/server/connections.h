@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "protocol/frame.h"
@@ -22,8 +23,10 @@ class Outlet {
   static constexpr int chatter_in_flight = 2;   // The same, before another player's chat line is let go.
   static constexpr std::size_t most_chatter = 8;
 
-  // Each a whole frame.
-  void push(std::string frame, bool chatter);
+  // A whole frame, which one chat line shares between all its listeners.
+  using Frame = std::shared_ptr<const std::string>;
+
+  void push(Frame frame, bool chatter);
   // Takes the place of a keep-alive that is still waiting: only the newest tells the client anything.
   void keep_alive(std::string frame) { keep_alive_ = std::move(frame); }
   // Frames due by now. While `all`, everything but chatter, at once.
@@ -37,8 +40,8 @@ class Outlet {
   void let_go(std::string& out, const std::string& frame);
 
   std::optional<std::string> keep_alive_;
-  std::deque<std::string> ordinary_;
-  std::deque<std::string> chatter_;
+  std::deque<Frame> ordinary_;
+  std::deque<Frame> chatter_;
   std::size_t waiting_bytes_ = 0;
   double in_flight_ = 0;  // Frames sent that the client is thought to have still to read.
   std::int64_t reckoned_ms_ = 0;
@@ -62,7 +65,7 @@ struct Connection {
   void send(const protocol::Message& message);
   // Another player's chat line, which may be dropped while the line is busy.
   void relay(const protocol::Message& message);
-  void relay_frame(std::string frame) { queue_frame(std::move(frame), true); }
+  void relay_frame(Outlet::Frame frame) { queue_frame(std::move(frame), true); }
   template <class Reply>
   void reply(Reply record) {
     send(protocol::Message::of(std::move(record)));
@@ -71,7 +74,7 @@ struct Connection {
 
  private:
   void queue(const protocol::Message& message, bool chatter);
-  void queue_frame(std::string frame, bool chatter);
+  void queue_frame(Outlet::Frame frame, bool chatter);
 };
 
 struct Connections {

@@ -53,12 +53,24 @@ int tally(Database& db, const Player& player, Feat feat) {
   return 0;
 }
 
-void award_achievements(const Visit& visit) {
+namespace {
+
+void award_achievements(const Visit& visit, const std::function<bool(Feat)>& counted) {
   const Player player = visit.players.get(visit.me);
   for (const Achievement& achievement : achievement_table) {
-    if (date_earned(visit.db, player.id, achievement)) continue;
+    if (!counted(achievement.feat) || date_earned(visit.db, player.id, achievement)) continue;
     if (tally(visit.db, player, achievement.feat) >= achievement.goal) award(visit, achievement);
   }
+}
+
+}  // namespace
+
+void award_achievements(const Visit& visit) {
+  award_achievements(visit, [](Feat) { return true; });
+}
+
+void award_achievements(const Visit& visit, Feat feat) {
+  award_achievements(visit, [feat](Feat counted) { return counted == feat; });
 }
 
 std::vector<AchiveRecord> achievements_of(Database& db, int player) {

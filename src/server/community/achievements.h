@@ -11,6 +11,8 @@ int tally(Database& db, const Player& player, Feat feat);
 
 // Grants and announces whatever the visiting player has newly earned.
 void award_achievements(const Visit& visit);
+// The same of the achievements that count this feat: for work that changes nothing else, done often.
+void award_achievements(const Visit& visit, Feat feat);
 
 std::vector<protocol::AchiveRecord> achievements_of(Database& db, int player);
 

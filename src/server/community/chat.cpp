@@ -25,7 +25,7 @@ void serve(const Visit& visit, const request::SendMessage& request) {
   const reply::SendMessage line = chat_line(visit, visit.me, text, now);
   visit.answer(line);
   visit.relay_to_others(line);
-  award_achievements(visit);
+  award_achievements(visit, Feat::chat_lines);
 }
 
 void serve(const Visit& visit, const request::LoadFirst5Messages&) {
