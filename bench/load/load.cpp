@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "load/attacks.h"
 #include "load/gate_attacks.h"
 #include "protocol/battle.h"
 #include "protocol/chat.h"
@@ -161,16 +162,29 @@ int run(int argc, char** argv) {
       ->capture_default_str();
   command.add_option("--idle", settings.idle, "Silent connections opened before the players")
       ->capture_default_str();
-  std::string attack;
+  quorin::load::Attack demand;
   quorin::load::Target target;
+  std::string attack;
   command.add_option("--attack", attack,
-                     std::string("An attack on the way in instead: ") + quorin::load::attacks);
+                     std::string("An attack instead of the crowd: ") + quorin::load::attacks +
+                         "; or hoard, search, talk: one attacker against a battler and a probe");
+  command.add_option("--attackers", demand.connections, "The attacker's connections, for hoard, search and talk")
+      ->capture_default_str();
+  command.add_option("--fill", demand.fill, "Guests made first, for the searches")->capture_default_str();
   command.add_option("--server-pid", target.server_pid, "The server's, to read its memory");
   command.add_option("--data-dir", target.data_dir, "The server's, to read the letters it mails");
   try {
     command.parse(argc, argv);
   } catch (const CLI::Success& answered) {
     return command.exit(answered);
+  }
+  if (attack == "hoard" || attack == "search" || attack == "talk") {
+    demand.name = attack;
+    demand.host = settings.host;
+    demand.port = settings.port;
+    demand.seconds = settings.seconds;
+    demand.server_pid = target.server_pid;
+    return quorin::load::attack(demand);
   }
   if (!attack.empty()) {
     target.host = settings.host;
