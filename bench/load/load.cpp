@@ -168,7 +168,8 @@ int run(int argc, char** argv) {
   command.add_option("--attack", attack,
                      std::string("An attack instead of the crowd: ") + quorin::load::attacks +
                          "; or hoard, search, talk: one attacker against a battler and a probe");
-  command.add_option("--attackers", demand.connections, "The attacker's connections, for hoard, search and talk")
+  command
+      .add_option("--attackers", demand.connections, "The attacker's connections, for hoard, search and talk")
       ->capture_default_str();
   command.add_option("--fill", demand.fill, "Guests made first, for the searches")->capture_default_str();
   command.add_option("--server-pid", target.server_pid, "The server's, to read its memory");

@@ -41,6 +41,12 @@ void log_in_as(Phone& phone, const std::string& login, const std::string& passwo
   phone.tap("play_login.png");
 }
 
+// Fills in the fields of a recovery step and sends it.
+void send_forgot(Phone& phone, const std::vector<std::string>& texts) {
+  for (std::size_t i = 0; i < texts.size(); ++i) phone.type(i, texts[i]);
+  phone.tap("send_forgot.png");
+}
+
 void expect_notice(Phone& phone, std::string_view key) {
   phone.wait_for(phone.text("popup", key));
   EXPECT_THAT(phone.fields(), IsEmpty());
@@ -158,10 +164,7 @@ TEST_F(Entry, APasswordIsRecoveredInThreeStepsAlsoAfterAReset) {
 
   open_login_panel(phone);
   phone.tap("forgot.png");
-  const auto send = [&](const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) phone.type(i, texts[i]);
-    phone.tap("send_forgot.png");
-  };
+  const auto send = [&](const std::vector<std::string>& texts) { send_forgot(phone, texts); };
   send({"nobody@example.org"});
   expect_notice(phone, "incorrect_login_nick");
   send({"ann+q@example.org"});
@@ -192,10 +195,7 @@ TEST_F(Entry, ACodeReadLongAfterItWasMailedStillRecoversThePassword) {
 
   open_login_panel(phone);
   phone.tap("forgot.png");
-  const auto send = [&](const std::vector<std::string>& texts) {
-    for (std::size_t i = 0; i < texts.size(); ++i) phone.type(i, texts[i]);
-    phone.tap("send_forgot.png");
-  };
+  const auto send = [&](const std::vector<std::string>& texts) { send_forgot(phone, texts); };
   send({"bob@example.org"});
   phone.wait_for(phone.text("main_menu", "enter_code"));
   const int connects = phone.wire.connects;
