@@ -115,6 +115,7 @@ void Client::server_error() {
   // It may be all the answer that Play gets.
   session_->entry.sender.refused();
   session_->battles.server_error();
+  session_->community.records.refused();
   session_->kit.popups.notice("error", "server_error");
 }
 

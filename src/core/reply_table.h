@@ -63,6 +63,31 @@ class AwaitedInOrder {
   std::deque<Kind> waiting_;
 };
 
+// Requests of one kind, each with the window that asked it, oldest first. Replies come in the order of their
+// requests, so each answers the oldest one: it is for that window, and for none if that window is gone, even
+// when another of its kind has opened since.
+template <class Asker>
+class Askers {
+ public:
+  void asked(Asker& asker) { askers_.emplace_back(asker); }
+  // The window that the oldest request is for, which is answered now; none when that window is gone or
+  // nothing was awaited.
+  Asker* answered() {
+    if (askers_.empty()) return nullptr;
+    Asker* asker = askers_.front().get();
+    askers_.pop_front();
+    return asker;
+  }
+  // A refusal does not say which request it answers. Those of windows that are gone are forgotten, so that
+  // none of them takes the answer of a window that still waits.
+  void refused() {
+    std::erase_if(askers_, [](const engine::Handle<Asker>& asker) { return !asker; });
+  }
+
+ private:
+  std::deque<engine::Handle<Asker>> askers_;
+};
+
 class ReplyTable {
  public:
   using Handler = std::function<void(const protocol::Message&)>;

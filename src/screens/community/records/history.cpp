@@ -13,6 +13,7 @@ void HistoryClass::create_history() try {
 
 void HistoryClass::history_request(int user_id) try {
   game_.link.send_request_to_server(protocol::request::HistoryRequest{user_id, list_->row_count()});
+  asked_.asked(*this);
 } catch (...) {
   errors_.report("HistoryClass:history_request");
 }

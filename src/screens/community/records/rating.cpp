@@ -61,6 +61,7 @@ void RatingClass::make_newTableView_visible_unvisible(const Tab& active_tab) try
 
 void RatingClass::rating_request(const Tab& tab) try {
   game_.link.send_request_to_server(protocol::request::RatingRequest{tab.period, tab.list->row_count()});
+  asked_.asked(*this);
 } catch (...) {
   errors_.report("RatingClass:rating_request");
 }

@@ -1,6 +1,7 @@
 // The best players of the day, the month and the year, on three tabs that are fetched page by page.
 #pragma once
 
+#include "core/reply_table.h"
 #include "protocol/records.h"
 #include "screens/community/records/record_window.h"
 
@@ -8,7 +9,9 @@ namespace quorin::community {
 
 class RatingClass : public RecordWindow {
  public:
-  using RecordWindow::RecordWindow;
+  // Its pages are asked for in `asked`, where their answers find it.
+  RatingClass(Stage& stage, const ui::Game& game, core::Askers<RatingClass>& asked)
+      : RecordWindow(stage, game), asked_(asked) {}
 
   // Opens on the day's tab.
   void create_rating();
@@ -28,6 +31,7 @@ class RatingClass : public RecordWindow {
   void make_newTableView_visible_unvisible(const Tab& active_tab);
   void rating_request(const Tab& tab);
 
+  core::Askers<RatingClass>& asked_;
   std::array<Tab, 3> tabs_{{{protocol::RatingPeriod::day, "day"},
                             {protocol::RatingPeriod::month, "month"},
                             {protocol::RatingPeriod::year, "year"}}};

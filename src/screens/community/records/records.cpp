@@ -32,14 +32,13 @@ void Records::show_user_search_stage() {
 }
 
 void Records::show_history(int user_id) {
-  history_ = kit_.scene().add<HistoryClass>(game_);
-  history_->create_history();
-  history_->history_request(user_id);
+  auto history = kit_.scene().add<HistoryClass>(game_, history_asked_);
+  history->create_history();
+  history->history_request(user_id);
 }
 
 void Records::show_rating() {
-  rating_ = kit_.scene().add<RatingClass>(game_);
-  rating_->create_rating();
+  kit_.scene().add<RatingClass>(game_, rating_asked_)->create_rating();
 }
 
 void Records::show_achive() {
@@ -73,11 +72,16 @@ void Records::user_searching_response(const reply::UserSearchingResponse& reply)
 }
 
 void Records::history_response(const reply::HistoryResponse& reply) {
-  if (history_) history_->history_response(reply);
+  if (HistoryClass* history = history_asked_.answered()) history->history_response(reply);
 }
 
 void Records::rating_response(const reply::RatingResponse& reply) {
-  if (rating_) rating_->rating_response(reply);
+  if (RatingClass* rating = rating_asked_.answered()) rating->rating_response(reply);
+}
+
+void Records::refused() {
+  history_asked_.refused();
+  rating_asked_.refused();
 }
 
 void Records::send_bonus(const reply::SendBonus& bonus) {

@@ -34,18 +34,21 @@ class Records : ui::Feature {
   // At a logout: the banners still waiting belong to the account that leaves.
   void end_banners();
 
-  // An answer goes to the window opened last, and is dropped when that is closed.
+  // A page goes to the window that asked for it, and is dropped when that is closed; any other answer goes to
+  // the window opened last.
   void showUserInfo_response(const protocol::reply::ShowUserInfoResponse& reply);
   void user_searching_response(const protocol::reply::UserSearchingResponse& reply);
   void history_response(const protocol::reply::HistoryResponse& reply);
   void rating_response(const protocol::reply::RatingResponse& reply);
   void send_bonus(const protocol::reply::SendBonus& bonus);
+  // The server refused a request, which may have been for a window that is gone.
+  void refused();
 
  private:
   std::map<int, Handle<UserProfileClass>> profiles_;
   Handle<UserSearchClass> user_search_;
-  Handle<HistoryClass> history_;
-  Handle<RatingClass> rating_;
+  core::Askers<HistoryClass> history_asked_;
+  core::Askers<RatingClass> rating_asked_;
   Handle<AchiveNotificationClass> achive_notification_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/desktop/folders.h"
 #include "engine/host/utf8.h"
 #include "host/headless_host.h"
+#include "protocol/link.h"
 #include "server/realm.h"
 
 namespace quorin::test {
@@ -242,6 +243,44 @@ TEST_F(Records, EachRatingIsAskedForOnceAndPagedToItsEnd) {
   for (const auto& page : ann.sent<request::RatingRequest>())
     asked.emplace_back(static_cast<int>(page.case_type), page.row_count);
   EXPECT_EQ(asked, (decltype(asked){{1, 0}, {1, 10}, {2, 0}, {2, 10}, {3, 0}, {3, 10}}));
+}
+
+// A window closed before its page came, and opened again, shows each row once: the late page answered the
+// window that is gone.
+TEST_F(Records, APageAskedForByAClosedWindowIsNotShownTwice) {
+  lose_to_strangers(3);
+  const auto rows = [this] {
+    int count = 0;
+    while (ann.reads(std::to_string(count + 1) + ". ")) ++count;
+    return count;
+  };
+  for (const char* opener : {"history.png", "top.png"}) {
+    SCOPED_TRACE(opener);
+    tap_and_wait(opener);
+    const int page = rows();
+    EXPECT_GE(page, 3);
+    ann.press_back();
+    ann.wire.delaying = true;
+    tap_and_wait(opener);
+    ann.press_back();
+    tap_and_wait(opener);
+    ann.wire.delaying = false;
+    world.run(400);
+    EXPECT_EQ(rows(), page) << "a page came twice";
+    ann.press_back();
+  }
+}
+
+// A refusal does not say what it refuses; the next window still gets its own page.
+TEST_F(Records, AWindowOpenedAfterARefusedPageGetsItsOwn) {
+  ann.wire.scripted = true;
+  tap_and_wait("history.png");
+  ann.press_back();
+  ann.feed(reply::ServerError{});
+  ann.answer();
+  tap_and_wait("history.png");
+  ann.feed(reply::HistoryResponse{{{5, "Oak", "today", 5}}, true});
+  EXPECT_TRUE(ann.reads("1. Oak / today"));
 }
 
 TEST_F(Records, AFirstVictoryBringsABannerAndMarksItsAchievement) {
