@@ -39,12 +39,8 @@ Handle<Group> Popups::pop_up_menu(const Popup& popup) {
 
   const Size size{0.6 * screen.width, 0.5 * screen.height};
   auto box = pop_up_box->add_group();
-  try {
-    box->add_image("image_download/popup/bg_pop_up.png", {0, 0, size.width, size.height});
-  } catch (...) {
-    kit_.errors.report("pop_up_menu");
-    box->add_rect({0, 0, size.width, size.height}, stand_in_color, 12);
-  }
+  add_backdrop(kit_, *box, "image_download/popup/bg_pop_up.png", {0, 0, size.width, size.height},
+               "pop_up_menu", 12);
   add_texts(*box, size, popup);
   add_buttons(pop_up_box, *box, size, popup);
   box->place(Anchor::centre, screen.centre());

@@ -46,6 +46,12 @@ Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& 
                                     double aspect, const std::string& word, const Action& action,
                                     const std::string& label);
 
+// The picture `path` stretched over `area`, or, where it is missing, a plain box of the stand-in colour with
+// corners of that radius, the failure reported under `label`: a backdrop whose loss leaves the rest of its
+// screen standing.
+void add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& area, const std::string& label,
+                  double corner = 0);
+
 // The way out of a screen that lies over others, which no failure may take away: the button of the pictures
 // `name`, `width` wide, or, where they are missing, an "X" on a square of that size, the failure reported
 // under `label`. Both act on release; the caller places it and gives it to the back key.

@@ -18,13 +18,14 @@ TabbedScreen::TabbedScreen(Stage& stage, ui::Kit& kit)
       panel_{0.01 * W, kit.metrics.header_bg_height + tab_strip_, 0.98 * W,
              H - kit.metrics.header_bg_height - 0.02 * W - 0.08 * H} {
   add_rect({0, kit.metrics.header_bg_height, W, H}, backdrop)->swallow_touches();
-  add_image("images/game/main/lining.png", panel_);
+  ui::add_backdrop(kit_, *this, "images/game/main/lining.png", panel_, "TabbedScreen");
   content_ = add_group();
 
   const double frame = 0.011 * W;
-  add_image("images/menu/main_bg/bottom.png", {frame, H - frame, W - 2 * frame, frame});
-  add_image("images/menu/main_bg/left.png", {0, 0, frame, H});
-  add_image("images/menu/main_bg/right.png", {W - frame, 0, frame, H});
+  ui::add_backdrop(kit_, *this, "images/menu/main_bg/bottom.png", {frame, H - frame, W - 2 * frame, frame},
+                   "TabbedScreen");
+  ui::add_backdrop(kit_, *this, "images/menu/main_bg/left.png", {0, 0, frame, H}, "TabbedScreen");
+  ui::add_backdrop(kit_, *this, "images/menu/main_bg/right.png", {W - frame, 0, frame, H}, "TabbedScreen");
 }
 
 Handle<TabRow> TabbedScreen::add_main_tabs(std::vector<std::string_view> names,

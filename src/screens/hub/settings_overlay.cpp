@@ -52,12 +52,7 @@ Rect SettingsOverlay::add_window() {
   const double top = kit_.metrics.header_bg_height;
   add_rect({0, top, W, H}, dimming)->swallow_touches();
   const Rect panel = Rect::around({W / 2, (top + H) / 2}, {0.98 * W, H - 1.2 * top});
-  try {
-    add_image(folder + "/bg.png", panel);
-  } catch (...) {
-    errors_.report("show_settings");
-    add_rect(panel, ui::stand_in_color, 0.02 * H);
-  }
+  ui::add_backdrop(kit_, *this, folder + "/bg.png", panel, "show_settings", 0.02 * H);
 
   auto close = ui::add_close_control(
       kit_, *this, folder + "/set_close", 0.08 * H, [this] { settings_return_button_listner(); },

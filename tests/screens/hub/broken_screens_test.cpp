@@ -19,9 +19,9 @@ void PrintTo(const Lost& lost, std::ostream* out) {
   *out << lost.picture;
 }
 
-// The settings, the campaign map and the gold packs lie over the hub and take its touches. Whatever part of
-// them could not be built, each can be closed by its cross, or by what stands in for it, and by the back key,
-// and the hub answers again.
+// The settings, the campaign map, the gold packs, the shop and the editor lie over the hub and take its
+// touches. Whatever part of them could not be built, each can be closed by its cross, or by what stands in
+// for it, and by the back key, and the hub answers again.
 class BrokenHubScreen : public testing::TestWithParam<Lost> {};
 INSTANTIATE_TEST_SUITE_P(
     , BrokenHubScreen,
@@ -32,7 +32,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Lost{"main/play_company.png", "images/game/battle/interface/header_name_block.png",
                          "main/close.png"},
                     Lost{"main/play_company.png", "images/game/main/close.png", "X"},
-                    Lost{"header/gold.png", "images/game/main/close.png", "X"}));
+                    Lost{"header/gold.png", "images/game/main/close.png", "X"},
+                    Lost{"main/shop.png", "images/game/main/lining.png", "main/close.png"},
+                    Lost{"main/shop.png", "images/menu/main_bg/bottom.png", "main/close.png"},
+                    Lost{"main/editor.png", "images/menu/main_bg/left.png", "main/close.png"},
+                    Lost{"main/editor.png", "images/menu/main_bg/right.png", "main/close.png"}));
 
 TEST_P(BrokenHubScreen, CanStillBeClosed) {
   const AssetsWithout resources({GetParam().picture});

@@ -16,7 +16,7 @@ Panel::Panel(Stage& stage, const ui::Game& game)
     : View(stage, game.kit), game_(game), area_(panel_area(game.kit.metrics, chat_bttn_height_)) {
   const double top = kit_.metrics.header_bg_height;
   add_rect({0, top, W, H - top}, backdrop)->swallow_touches();
-  add_image("images/game/main/lining.png", area_);
+  ui::add_backdrop(kit_, *this, "images/game/main/lining.png", area_, "Panel");
 
   auto wider_target = add_rect({}, Color::transparent);
   close_button_ = ui::add_close_control(

@@ -4,6 +4,7 @@
 
 #include "app/session.h"
 #include "driver/phone.h"
+#include "host/headless_host.h"
 
 namespace quorin::test {
 namespace {
@@ -284,6 +285,23 @@ TEST(Hub, IsCoveredNoLongerThanALoginWaitsWhenTheListNeverComes) {
 }
 
 class PanelScreens : public testing::TestWithParam<Display> {};
+// Without the picture under them, the chat, the mail and the friends still open, and close again.
+TEST(PanelsWithoutTheirLining, StillOpenAndClose) {
+  const AssetsWithout resources({"images/game/main/lining.png"});
+  World world;
+  Phone phone(world, {}, {}, resources.root());
+  phone.log_in();
+  EXPECT_THAT(phone.take_errors(), testing::Contains("Panel"));
+  for (const char* icon : {"chat_default.png", "not_active_message.png", "friends_default.png"}) {
+    SCOPED_TRACE(icon);
+    phone.tap(icon);
+    world.run(500);
+    EXPECT_EQ(open_screens(phone), 1U);
+    phone.press_back();
+    EXPECT_EQ(open_screens(phone), 0U);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(, PanelScreens, testing::ValuesIn(every_display()),
                          testing::PrintToStringParamName());
 
