@@ -54,6 +54,19 @@ void add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& ar
   }
 }
 
+Handle<Node> add_worded_control(Kit& kit, Group& parent, const std::string& picture, Size size,
+                                const Action& action, const std::string& label, const std::string& word) {
+  const auto make = [&]() -> Handle<Node> {
+    auto button = parent.add<Button>(picture, picture);
+    button->fit_width(size.width);
+    button->on_click(action);
+    return button;
+  };
+  auto control = add_or_stand_in(kit, parent, make, size, word, label);
+  if (!dynamic_cast<Button*>(control.get())) control->on_release(action);
+  return control;
+}
+
 Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name, double width,
                                const Action& on_close, const std::string& label) {
   try {

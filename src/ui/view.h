@@ -52,6 +52,12 @@ Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& 
 void add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& area, const std::string& label,
                   double corner = 0);
 
+// A control that stands for a way on: the picture `picture`, as wide as `size`, or, where it is missing,
+// `word` on a plate of that size, the failure reported under `label`. Both act on release; the caller places
+// it.
+Handle<Node> add_worded_control(Kit& kit, Group& parent, const std::string& picture, Size size,
+                                const Action& action, const std::string& label, const std::string& word);
+
 // The way out of a screen that lies over others, which no failure may take away: the button of the pictures
 // `name`, `width` wide, or, where they are missing, an "X" on a square of that size, the failure reported
 // under `label`. Both act on release; the caller places it and gives it to the back key.

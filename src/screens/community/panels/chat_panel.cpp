@@ -23,17 +23,21 @@ ChatPanel::ChatPanel(Stage& stage, const ui::Game& game, const Handle<MessageFie
   add_separator(area_.top() + margin_);
 }
 
-// Only the first room's tab shows.
+// Only the first room's tab shows. Without its picture the room has no tab, but it has its lines.
 void ChatPanel::add_room(int room) {
   constexpr std::string_view picture = "images/game/main/tab_clear.png";
   const bool first = chat_room_group_.empty();
   if (first) room_number_flag_ = room;
 
-  auto tab = add<Button>(picture, picture);
-  const double offset =
-      static_cast<double>(chat_room_group_.size()) * tab->fit_height(chat_bttn_height_).width() / 2;
-  tab->place(Anchor::bottom_left, 0.02 * W + offset, area_.top() + 1).set_visible(first);
-  tab->on_click([this, room] { buttonChatRoomRelease(room); });
+  try {
+    auto tab = add<Button>(picture, picture);
+    const double offset =
+        static_cast<double>(chat_room_group_.size()) * tab->fit_height(chat_bttn_height_).width() / 2;
+    tab->place(Anchor::bottom_left, 0.02 * W + offset, area_.top() + 1).set_visible(first);
+    tab->on_click([this, room] { buttonChatRoomRelease(room); });
+  } catch (...) {
+    errors_.report("ChatPanel:add_room");
+  }
 
   chat_room_group_[room] = add<Transcript>(lines_window(area_.top() + 1.5 * margin_));
   chat_room_group_[room]->set_visible(first);

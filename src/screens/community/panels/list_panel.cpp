@@ -33,9 +33,12 @@ void ListPanel::add_worded_parts(Group& parent) {
       parent.add_text(languages_("messages", empty_note_.key), empty_note_.size * text_size_, Color::black);
   empty_text_->move_to(area_.centre()).set_visible(list_->row_count() == 0);
 
-  auto search = parent.add_image(languages_.picture("images/game/main", "search.png"));
-  search->fit_inside(0.5 * H, close_button_->height()).move_to(W / 2, close_button_->y());
-  search->on_release([this] { game_.screens.community->show_user_search_stage(); });
+  const Size room{0.5 * H, close_button_->height()};
+  auto search = ui::add_worded_control(
+      kit_, parent, languages_.picture("images/game/main", "search.png"), room,
+      [this] { game_.screens.community->show_user_search_stage(); }, "ListPanel",
+      languages_("settings", "user_searching"));
+  search->fit_inside(room.width, room.height).move_to(W / 2, close_button_->y());
 }
 
 }  // namespace quorin::community

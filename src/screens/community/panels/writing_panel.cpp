@@ -10,12 +10,18 @@ constexpr std::string_view send_picture = "btn_send1.png";
 
 WritingPanel::WritingPanel(Stage& stage, const ui::Game& game, const Handle<MessageField>& field)
     : Panel(stage, game), field_(field) {
-  auto sample = add_image(languages_.picture(folder, send_picture));
+  // As high as the picture, or as its stand-in.
+  Size send{area_.width / 6, area_.width / 18};
+  try {
+    auto sample = add_image(languages_.picture(folder, send_picture));
+    send = sample->fit_width(send.width).bounds().size();
+    sample.remove();
+  } catch (...) {
+    errors_.report("WritingPanel");
+  }
   const double inset = 1.5 * margin_;  // Clear of the parchment's trim.
-  sample->fit_width(area_.width / 6)
-      .place(Anchor::bottom_right, area_.right() - inset, area_.bottom() - 2 * inset);
-  send_place_ = sample->bounds();
-  sample.remove();
+  send_place_ = {area_.right() - inset - send.width, area_.bottom() - 2 * inset - send.height, send.width,
+                 send.height};
 
   const double left = area_.left() + inset;
   field_place_ = {left, send_place_.top() - margin_, send_place_.left() - margin_ - left,
@@ -34,9 +40,12 @@ void WritingPanel::close() {
   Panel::close();
 }
 
-double WritingPanel::add_separator(double y) {
+double WritingPanel::add_separator(double y) try {
   auto line = add_image("images/game/message/line.png");
   return line->stretch(0.98 * area_.width, line->height()).move_to(W / 2, y).y();
+} catch (...) {
+  errors_.report("WritingPanel:add_separator");
+  return y;
 }
 
 Rect WritingPanel::lines_window(double top) const {
@@ -44,10 +53,10 @@ Rect WritingPanel::lines_window(double top) const {
 }
 
 void WritingPanel::add_worded_parts(Group& parent) {
-  const std::string picture = languages_.picture(folder, send_picture);
-  buttonSend_ = parent.add<Button>(picture, picture);
-  buttonSend_->fit_width(send_place_.width).move_to(send_place_.centre());
-  buttonSend_->on_click([this] { send_typed_text(); });
+  buttonSend_ = ui::add_worded_control(
+      kit_, parent, languages_.picture(folder, send_picture), send_place_.size(),
+      [this] { send_typed_text(); }, "WritingPanel", languages_("settings", "up_load"));
+  buttonSend_->move_to(send_place_.centre());
 }
 
 }  // namespace quorin::community

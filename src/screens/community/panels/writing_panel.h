@@ -28,7 +28,7 @@ class WritingPanel : public Panel {
 
   Rect send_place_;
   Rect field_place_;
-  Handle<Button> buttonSend_;
+  Handle<Node> buttonSend_;
 };
 
 }  // namespace quorin::community

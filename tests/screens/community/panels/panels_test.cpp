@@ -285,18 +285,38 @@ TEST(Hub, IsCoveredNoLongerThanALoginWaitsWhenTheListNeverComes) {
 }
 
 class PanelScreens : public testing::TestWithParam<Display> {};
-// Without the picture under them, the chat, the mail and the friends still open, and close again.
-TEST(PanelsWithoutTheirLining, StillOpenAndClose) {
-  const AssetsWithout resources({"images/game/main/lining.png"});
+// Whichever of their pictures is missing, the chat, the mail and the friends still open and close, the chat
+// still sends, and the lists still lead to the search.
+class BrokenPanel : public testing::TestWithParam<std::string> {};
+INSTANTIATE_TEST_SUITE_P(, BrokenPanel,
+                         testing::Values("images/game/main/lining.png", "images/game/main/tab_clear.png",
+                                         "images/game/message/line.png",
+                                         "images/game/message/en/btn_send1.png",
+                                         "images/game/main/en/search.png"));
+
+TEST_P(BrokenPanel, StillOpensSendsAndCloses) {
+  const AssetsWithout resources({GetParam()});
   World world;
   Phone phone(world, {}, {}, resources.root());
   phone.log_in();
-  EXPECT_THAT(phone.take_errors(), testing::Contains("Panel"));
+  phone.take_errors();
   for (const char* icon : {"chat_default.png", "not_active_message.png", "friends_default.png"}) {
     SCOPED_TRACE(icon);
     phone.tap(icon);
     world.run(500);
+    phone.take_errors();
     EXPECT_EQ(open_screens(phone), 1U);
+    if (icon == std::string("chat_default.png")) {
+      phone.type(0, "hello", /*submit=*/false);
+      phone.tap(phone.sees("btn_send1.png") ? "btn_send1.png" : phone.text("settings", "up_load"));
+      world.run(500);
+      EXPECT_THAT(phone.sent<request::SendMessage>(), SizeIs(1));
+    } else {
+      phone.tap(phone.sees("search.png") ? "search.png" : phone.text("settings", "user_searching"));
+      world.run(500);
+      EXPECT_EQ(open_screens(phone), 2U) << "no search";
+      phone.press_back();
+    }
     phone.press_back();
     EXPECT_EQ(open_screens(phone), 0U);
   }
