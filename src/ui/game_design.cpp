@@ -151,7 +151,9 @@ void GameDesignClass::create_blue_interface(const std::string& title_txt, const 
   add_close_control(window, on_close);
   const Rect cross = close_control ? close_control->bounds() : Rect{};
 
-  line = create_horizontal_line_type1({.x = W / 2, .y = cross.centre().y + 0.75 * cross.height});
+  frame = window;
+  line_y = cross.centre().y + 0.75 * cross.height;
+  line = create_horizontal_line_type1({.x = W / 2, .y = line_y});
   if (line) line->stretch(0.96 * window.width, line->height());
 
   title = create_title({.txt = title_txt, .txt_size = 1.2 * m.header_text_size});

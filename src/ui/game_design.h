@@ -84,6 +84,9 @@ class GameDesignClass : public View {
   Handle<Text> title;
   // The cross, or what stands in for it when its picture is missing.
   Handle<Node> close_control;
+  // Where the window and its line lie in `unit`, whether their pictures showed or not.
+  Rect frame;
+  double line_y = 0;
 
  private:
   template <class Make>

@@ -22,7 +22,7 @@ const char* word_for(protocol::BonusType kind) {
 
 void AchiveClass::create_achive_stage() try {
   create_window(languages_("achive", "achive"));
-  list_ = add_list(line->y(), "AchiveClass:achive_onRowRender");
+  list_ = add_list(line_y, "AchiveClass:achive_onRowRender");
   for (const protocol::AchiveRecord& achievement : game_.USER.achive) achive_onRowRender(achievement);
 } catch (...) {
   errors_.report("AchiveClass:create_achive_stage");

@@ -6,7 +6,7 @@ namespace quorin::community {
 
 void HistoryClass::create_history() try {
   create_window(languages_("history", "history"));
-  list_ = add_list(line->y(), "HistoryClass:history_onRowRender");
+  list_ = add_list(line_y, "HistoryClass:history_onRowRender");
 } catch (...) {
   errors_.report("HistoryClass:create_history");
 }

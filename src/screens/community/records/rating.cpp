@@ -16,7 +16,7 @@ const char* panel_of(int place) {
 
 void RatingClass::create_rating() try {
   create_window(languages_("rating", "rating"));
-  for (Tab& tab : tabs_) tab.list = add_list(line->y(), "RatingClass:rating_response");
+  for (Tab& tab : tabs_) tab.list = add_list(line_y, "RatingClass:rating_response");
   create_rating_switch_buttons();
   open_tab(tabs_.front());
 } catch (...) {
@@ -29,7 +29,7 @@ void RatingClass::create_rating_switch_buttons() try {
     const auto add_picture = [&](const char* state) {
       const std::string file = fmt::format("{}_bttn_{}.png", tab.name, state);
       auto picture = unit->add_image(languages_.picture("images/game/rating", file));
-      picture->fit_height(close_button->height());
+      picture->fit_height(close_control->height());
       picture->move_to(W / 2 + column * picture->width(), title->y());
       picture->on_release([this, &tab] { open_tab(tab); });
       return picture;

@@ -8,14 +8,14 @@ void RecordWindow::create_window(const std::string& caption) {
   create_blue_interface(caption, [this] { close(); });
 }
 
-Handle<Image> RecordWindow::add_separator(double y) {
-  auto separator = create_horizontal_line_type1({.x = W / 2, .y = y});
-  separator->stretch(line->width(), line->height());
-  return separator;
+double RecordWindow::add_separator(double y) {
+  if (auto separator = create_horizontal_line_type1({.x = W / 2, .y = y}))
+    separator->stretch(0.96 * frame.width, separator->height());
+  return y;
 }
 
 Handle<RecordList> RecordWindow::add_list(double top, std::string label) {
-  const Rect window = background->bounds();
+  const Rect& window = frame;
   const Rect frame{window.left(), top, window.width, 0.97 * (window.bottom() - top)};
   return unit->add<RecordList>(kit_, frame, std::move(label));
 }

@@ -15,8 +15,8 @@ class RecordWindow : public ui::GameDesignClass {
 
  protected:
   void create_window(const std::string& caption);
-  // A separator like the one under the title.
-  Handle<Image> add_separator(double y);
+  // A separator like the one under the title. Returns its y.
+  double add_separator(double y);
   // From `top` to the window's lower edge.
   Handle<RecordList> add_list(double top, std::string label);
   // What a tap on a player's row does.

@@ -46,7 +46,7 @@ void UserProfileClass::rebild_title() try {
   if (profile_.show_profile_flag != 1 || bot()) return;
 
   const core::Metrics& m = kit_.metrics;
-  const Point corner = background->bounds().at(Anchor::top_left) + Point{2 * m.header_step, m.header_step};
+  const Point corner = frame.at(Anchor::top_left) + Point{2 * m.header_step, m.header_step};
   const Rect badge = unit->add_image("images/game/header/level.png")
                          ->fit_height(0.93 * m.header_bg_height)
                          .place(Anchor::top_left, corner)
@@ -55,11 +55,12 @@ void UserProfileClass::rebild_title() try {
       ->limit(0.7 * badge.width)
       .emboss()
       .move_to(badge.centre());
-  line->set_y(badge.top() + 1.05 * badge.height);
+  line_y = badge.top() + 1.05 * badge.height;
+  if (line) line->set_y(line_y);
 
   const double left = badge.right() + m.header_step / 2;
   unit->add_text(protocol::unescape(profile_.login), 0.4 * m.header_bg_height)
-      ->limit(close_button->bounds().left() - m.header_step - left, 0.6 * badge.height)
+      ->limit(close_control->bounds().left() - m.header_step - left, 0.6 * badge.height)
       .place(Anchor::top_left, left, badge.top());
 
   auto progress_bar = unit->add<ui::ProgressBarClass>(kit_);
@@ -75,8 +76,8 @@ void UserProfileClass::fill_profile() try {
     add_statistics();
   } else {
     unit->add_text(languages_("profile", "hide_profile_info"), kit_.metrics.header_text_size)
-        ->wrap(background->width() - 3 * button_width * H, Text::Align::centre)
-        .move_to(background->position());
+        ->wrap(frame.width - 3 * button_width * H, Text::Align::centre)
+        .move_to(frame.centre());
   }
   if (!own()) add_buttons();
 } catch (...) {
@@ -84,19 +85,19 @@ void UserProfileClass::fill_profile() try {
 }
 
 void UserProfileClass::add_statistics() {
-  const double u = (background->height() - line->y()) / text_units;
-  const double gap = 0.75 * close_button->height();
-  const double left = background->bounds().left() + 2 * kit_.metrics.header_step;
-  double y = line->y() + gap;  // The middle of the line written last, or of the first.
+  const double u = (frame.height - line_y) / text_units;
+  const double gap = 0.75 * close_control->height();
+  const double left = frame.left() + 2 * kit_.metrics.header_step;
+  double y = line_y + gap;  // The middle of the line written last, or of the first.
   double bottom = y - u;
   const auto write = [&](const char* key, const std::string& value, double size) {
     const std::string& label = languages_("profile", key);
     auto text = unit->add_text(value.empty() ? label : label + " " + value, size * u);
-    text->limit(close_button->x() - button_width * H - left).place(Anchor::top_left, left, bottom);
+    text->limit(close_control->x() - button_width * H - left).place(Anchor::top_left, left, bottom);
     y = text->bounds().centre().y;
     bottom = text->bounds().bottom();
   };
-  const auto separate = [&] { bottom = add_separator(y + gap)->y() + u; };
+  const auto separate = [&] { bottom = add_separator(y + gap) + u; };
 
   const std::int64_t battles = std::int64_t{profile_.win} + profile_.lost;
   write("statistic", "", 2);
@@ -114,13 +115,13 @@ void UserProfileClass::add_statistics() {
 }
 
 void UserProfileClass::add_buttons() {
-  const double x = line->bounds().right() - button_width * H / 2;
+  const double x = W / 2 + 0.48 * frame.width - button_width * H / 2;
   const auto add_at = [&](const char* name, double y) {
     auto button = ui::add_button(*unit, languages_.picture("images/game/profile", name));
     button->fit_width(button_width * H).move_to(x, y);
     return button;
   };
-  auto message = add_at("send_message", close_button->y() + 2 * close_button->height());
+  auto message = add_at("send_message", close_control->y() + 2 * close_control->height());
   message->on_click([this] { write_message(); });
   add_at(is_friend_ ? "delete_from_friends" : "add_to_friends", message->y() + 1.2 * message->height())
       ->on_click([this] { change_friendship(); });

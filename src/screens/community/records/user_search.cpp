@@ -10,19 +10,18 @@ void UserSearchClass::create_user_search_stage() try {
   const core::Metrics& m = kit_.metrics;
   create_window("User search");
 
-  const Size cross = close_button->bounds().size();
-  const double height =
-      (background->height() - close_button->y() - 1.4 * m.header_text_size - 3 * cross.height) / 4;
-  const double width = background->width() - title->width() - 1.3 * cross.width - 6 * m.header_step;
-  const double middle = line->y() + height / 2;
+  const Size cross = close_control->bounds().size();
+  const double height = (frame.height - close_control->y() - 1.4 * m.header_text_size - 3 * cross.height) / 4;
+  const double width = frame.width - title->width() - 1.3 * cross.width - 6 * m.header_step;
+  const double middle = line_y + height / 2;
   user_search_input_ = create_input(
       {.width = width, .height = height, .at = {.x = W / 2, .y = unit->y() + middle}}, game_.link);
   user_search_input_.on_edit([this](engine::EditPhase phase) { user_searching_handler(phase); });
   kit_.fields.enrol(user_search_input_.node);
   ui::hide_while_covered(user_search_input_, *this);
 
-  const auto line2 = add_separator(middle + 0.75 * cross.height);
-  user_search_table_ = add_list(line2->y(), "UserSearchClass:user_searching_response");
+  user_search_table_ =
+      add_list(add_separator(middle + 0.75 * cross.height), "UserSearchClass:user_searching_response");
 } catch (...) {
   errors_.report("UserSearchClass:create_user_search_stage");
 }

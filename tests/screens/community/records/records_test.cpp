@@ -362,6 +362,42 @@ TEST_P(BrokenWindow, CanStillBeClosed) {
   ann.answer(ui::Answer::no);
 }
 
+// A blue window is laid out by the screen's measures: whichever of its pictures is missing, the history, the
+// rating and the achievements still list their rows, and the search still has its field.
+TEST_P(BrokenWindow, StillShowsWhatItHolds) {
+  const AssetsWithout resources({GetParam(), "images/game/settings/line.png"});
+  World world;
+  Phone ann(world, {}, {}, resources.root());
+  ann.log_in();
+  world.server.realm().community.record_battle({{ann.user().user_id, "Ann"}, {bot_opponent_id, "Oak"}, 200});
+  world.run(15'000);  // For the banner to come and go.
+  ann.take_errors();
+  const auto shows_rows = [&ann](const std::string& opener) {
+    return opener == "achive.png" ? ann.sees("achieves/unactive/2.png") : ann.reads("1. ");
+  };
+  for (const char* opener : {"history.png", "top.png", "achive.png"}) {
+    SCOPED_TRACE(opener);
+    ann.tap(opener);
+    world.run(600);
+    ann.take_errors();
+    EXPECT_TRUE(shows_rows(opener));
+    ann.press_back();
+  }
+  ann.session().community.show_user_search_stage();
+  world.run(100);
+  ann.take_errors();
+  EXPECT_THAT(ann.fields(), SizeIs(1));
+  ann.press_back();
+
+  ann.wire.scripted = true;
+  ann.session().community.ShowUserProfile(77, "");
+  ann.feed(card_of(77, "Yana"));
+  ann.take_errors();
+  EXPECT_TRUE(ann.reads(ann.text("profile", "win_count")));
+  ann.tap("add_to_friends.png");
+  EXPECT_THAT(ann.sent<request::AddToFriends>(), SizeIs(1));
+}
+
 // The game's pictures, sounds and texts, with some texts of both tables put otherwise.
 class RewrittenTexts : public AssetsWithout {
  public:
