@@ -44,14 +44,14 @@ Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& 
   return control;
 }
 
-void add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& area, const std::string& label,
-                  double corner) {
+Handle<Node> add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& area,
+                          const std::string& label, double corner) {
   try {
-    parent.add_image(path, area);
+    return parent.add_image(path, area);
   } catch (...) {
     kit.errors.report(label);
-    parent.add_rect(area, stand_in_color, corner);
   }
+  return parent.add_rect(area, stand_in_color, corner);
 }
 
 Handle<Node> add_worded_control(Kit& kit, Group& parent, const std::string& picture, Size size,

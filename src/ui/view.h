@@ -49,8 +49,8 @@ Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& 
 // The picture `path` stretched over `area`, or, where it is missing, a plain box of the stand-in colour with
 // corners of that radius, the failure reported under `label`: a backdrop whose loss leaves the rest of its
 // screen standing.
-void add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& area, const std::string& label,
-                  double corner = 0);
+Handle<Node> add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& area,
+                          const std::string& label, double corner = 0);
 
 // A control that stands for a way on: the picture `picture`, as wide as `size`, or, where it is missing,
 // `word` on a plate of that size, the failure reported under `label`. Both act on release; the caller places

@@ -48,7 +48,8 @@ void AchiveNotificationClass::show_bonus() {
 }
 
 void AchiveNotificationClass::create_bonus_stage(const Bonus& bonus) try {
-  auto background = unit_->add_image("images/game/main/bonus_bg.png", {0, 0, W, banner_height_});
+  auto background = ui::add_backdrop(kit_, *unit_, "images/game/main/bonus_bg.png", {0, 0, W, banner_height_},
+                                     "AchiveNotificationClass:create_bonus_stage");
   background->on_release([this] { hide_bonus(); });
   background->swallow_touches();
 

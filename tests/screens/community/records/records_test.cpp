@@ -320,6 +320,21 @@ TEST_F(Records, BannersTakeTurnsLeaveAtATapAndEndAtTheLogout) {
   EXPECT_FALSE(ann.user().achive.at(3).date);
 }
 
+// Without its backdrop a banner still tells of the reward, and still leaves at a tap.
+TEST(BannerWithoutItsBackdrop, StillTellsAndLeavesAtATap) {
+  const AssetsWithout resources({"images/game/main/bonus_bg.png"});
+  World world;
+  Phone ann(world, {}, {}, resources.root());
+  ann.log_in();
+  ann.feed(reply::SendBonus{3, BonusType::gold, 1003, {}, "today"});
+  world.run(1200);
+  EXPECT_THAT(ann.take_errors(), ElementsAre("AchiveNotificationClass:create_bonus_stage"));
+  EXPECT_TRUE(ann.reads("1003"));
+  ann.tap(Point{640, 5});
+  world.run(1200);
+  EXPECT_FALSE(ann.reads("1003"));
+}
+
 TEST_F(Records, HostileNamesStayInsideTheirRows) {
   const std::string name = std::string(400, 'W') + "\n\n\x01漢";
   ann.wire.scripted = true;
