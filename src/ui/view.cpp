@@ -30,18 +30,29 @@ Handle<Node> add_or_stand_in(Kit& kit, Group& parent, const std::function<Handle
   return add_plate(parent, size, word, 0.5 * size.height);
 }
 
+namespace {
+
+// The button that `make` adds, `size` wide, or the plate that stands in for it, either doing `action`.
+Handle<Node> add_acting(Kit& kit, Group& parent, const std::function<Handle<Button>()>& make, Size size,
+                        const std::string& word, const Action& action, const std::string& label) {
+  const auto button = [&]() -> Handle<Node> {
+    auto made = make();
+    made->fit_width(size.width);
+    if (action) made->on_click(action);
+    return made;
+  };
+  auto control = add_or_stand_in(kit, parent, button, size, word, label);
+  if (action && !dynamic_cast<Button*>(control.get())) control->on_release(action);
+  return control;
+}
+
+}  // namespace
+
 Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& name, double width,
                                     double aspect, const std::string& word, const Action& action,
                                     const std::string& label) {
-  const auto make = [&]() -> Handle<Node> {
-    auto button = add_button(parent, name);
-    button->fit_width(width);
-    if (action) button->on_click(action);
-    return button;
-  };
-  auto control = add_or_stand_in(kit, parent, make, {width, width / aspect}, word, label);
-  if (action && !dynamic_cast<Button*>(control.get())) control->on_release(action);
-  return control;
+  return add_acting(
+      kit, parent, [&] { return add_button(parent, name); }, {width, width / aspect}, word, action, label);
 }
 
 Handle<Node> add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& area,
@@ -56,15 +67,8 @@ Handle<Node> add_backdrop(Kit& kit, Group& parent, std::string_view path, const 
 
 Handle<Node> add_worded_control(Kit& kit, Group& parent, const std::string& picture, Size size,
                                 const Action& action, const std::string& label, const std::string& word) {
-  const auto make = [&]() -> Handle<Node> {
-    auto button = parent.add<Button>(picture, picture);
-    button->fit_width(size.width);
-    button->on_click(action);
-    return button;
-  };
-  auto control = add_or_stand_in(kit, parent, make, size, word, label);
-  if (!dynamic_cast<Button*>(control.get())) control->on_release(action);
-  return control;
+  return add_acting(
+      kit, parent, [&] { return parent.add<Button>(picture, picture); }, size, word, action, label);
 }
 
 Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name, double width,
