@@ -102,6 +102,15 @@ void take_collection(User& USER, const protocol::EditorRecord& owned) {
   }
 }
 
+KeptFromSale kept_from_sale(const User& USER, int real_id) {
+  for (const CardsArray* copy : {&USER.temp_editor.cards_array, &USER.editor.cards_array}) {
+    const auto card = std::ranges::find(copy->cards, real_id, &CardRecord::real_id);
+    if (card != copy->cards.end() && card->in_deck && copy->count_in_deck <= 1)
+      return KeptFromSale::last_in_deck;
+  }
+  return USER.temp_editor.cards_array.cards.size() <= 1 ? KeptFromSale::last_owned : KeptFromSale::no;
+}
+
 void save_card_deck_client(User& USER, std::size_t index, bool in_deck) {
   USER.editor.cards_array.cards.at(index).in_deck = in_deck;
   recount(USER.editor.cards_array);

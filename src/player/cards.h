@@ -28,6 +28,12 @@ void combine_cards(User& USER, int survivor_id, int spent_id, const protocol::Ca
 // each copy keeps its own deck: an edit may be unsaved, or its request still on the way.
 void take_collection(User& USER, const protocol::EditorRecord& owned);
 
+// A battle needs a card in the deck, so a copy is kept from sale when it is the last card of the saved deck,
+// which is the one the server holds, or of the deck being edited, which a save would leave empty, or the last
+// card of all.
+enum class KeptFromSale { no, last_in_deck, last_owned };
+KeptFromSale kept_from_sale(const User& USER, int real_id);
+
 // Moves a card into or out of the deck, in the working copy alone.
 void save_card_deck_client(User& USER, std::size_t index, bool in_deck);
 

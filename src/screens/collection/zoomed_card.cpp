@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/lib.h"
+#include "player/cards.h"
 #include "protocol/shop.h"
 #include "ui/screens/collection_screens.h"
 
@@ -71,6 +72,9 @@ void ZoomedCard::add_deal(const std::string& name, Anchor anchor, std::string_vi
   const auto confirm = [view = Handle(*this), request] {
     if (!view) return;
     try {
+      if constexpr (std::is_same_v<Request, request::SaleCard>) {
+        if (view->tell_why_kept(request.card_id)) return;
+      }
       view->game_.link.send_request_to_server(request);
       ui::CollectionScreens& collection = *view->game_.screens.collection;
       using enum protocol::reply::BuyCard::Operation;
@@ -106,6 +110,16 @@ void ZoomedCard::offer_to_sell_or_upgrade(const CardRecord& card, const Action& 
     kit_.popups.pop_up_menu(
         {languages_("editor", "upgrade"), question, {{Answer::yes, upgrade}, {Answer::no}}});
   });
+}
+
+// The server would keep the card and answer only with the collection as it is, so the player hears why from
+// here, and the view stays as after a cancel.
+bool ZoomedCard::tell_why_kept(int real_id) const {
+  using enum player::KeptFromSale;
+  const player::KeptFromSale kept = player::kept_from_sale(game_.USER, real_id);
+  if (kept == no) return false;
+  kit_.popups.notice("attention", kept == last_in_deck ? "last_card_of_deck" : "last_card_owned");
+  return true;
 }
 
 std::string ZoomedCard::upgrade_question(const CardRecord& card) const {

@@ -37,6 +37,8 @@ class ZoomedCard : public ui::View {
   Handle<Button> add_offer(const std::string& name, Anchor anchor);
   template <class Request>
   void add_deal(const std::string& name, Anchor anchor, std::string_view question, Request request);
+  // Whether the copy may not be sold; the player is told so.
+  bool tell_why_kept(int real_id) const;
   std::string upgrade_question(const protocol::CardRecord& card) const;
   void editor_hide_card();
 

@@ -157,6 +157,75 @@ TEST_F(Editing, OnlyASaleThatWasAskedForTakesACopyAway) {
   EXPECT_EQ(phone.user().temp_editor, on_server());
 }
 
+// A battle needs a card in the deck. The server keeps the last card of the deck it holds, which is the saved
+// one, and the last card of all; the editor keeps the last card of the deck being edited too, which a save
+// would leave empty. The player is told why, and nothing goes out.
+struct LastCard {
+  const char* name;
+  std::size_t owned;  // Of the starter set, whose first `saved` copies are the saved deck.
+  std::size_t saved;
+  std::optional<std::size_t> moved;  // Into or out of the deck, unsaved.
+  const char* notice;
+  std::optional<std::size_t> sellable;  // Still sold for all that.
+};
+
+void PrintTo(const LastCard& last, std::ostream* out) {
+  *out << last.name;
+}
+
+class KeepingTheLastCard : public Collector, public testing::WithParamInterface<LastCard> {
+ protected:
+  void log_in_with_deck() {
+    phone.log_in([&](server::Account& account) {
+      server::Holdings& holdings = world.server.realm().holdings;
+      const auto owned = holdings.collection(account.id).cards_array.cards;
+      std::vector<int> deck;
+      for (std::size_t place = 0; place < owned.size(); ++place) {
+        if (place < GetParam().saved) deck.push_back(owned[place].real_id);
+        if (place >= GetParam().owned)
+          holdings.remove_card(*holdings.find_card(account.id, owned[place].real_id));
+      }
+      holdings.save_deck(account.id, deck);
+    });
+  }
+  void sell(std::size_t place) {
+    tap_info(place);
+    phone.tap("sell.png");
+    answer();
+  }
+};
+INSTANTIATE_TEST_SUITE_P(, KeepingTheLastCard,
+                         testing::Values(LastCard{"SavedDeck", 9, 1, 1, "last_card_of_deck", 2},
+                                         LastCard{"EditedDeck", 9, 2, 1, "last_card_of_deck", 1},
+                                         LastCard{"Collection", 1, 0, {}, "last_card_owned", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(KeepingTheLastCard, AndThePlayerIsToldWhy) {
+  log_in_with_deck();
+  open_editor();
+  const protocol::EditorRecord held = on_server();
+  ASSERT_THAT(cards(), SizeIs(GetParam().owned));
+  if (GetParam().moved) tap_card(*GetParam().moved);
+
+  sell(0);
+  EXPECT_THAT(phone.sent<request::SaleCard>(), IsEmpty());
+  ASSERT_TRUE(phone.reads(phone.text("popup", GetParam().notice)));
+  answer();
+  EXPECT_TRUE(editor().state.editor_zoom_in_card) << "the card stays in view, as after a cancel";
+  phone.press_back();
+  ASSERT_THAT(cards(), SizeIs(GetParam().owned));
+  EXPECT_EQ(cards()[0].real_id, held.cards_array.cards[0].real_id);
+  EXPECT_EQ(phone.user().temp_editor, held);
+  EXPECT_EQ(on_server(), held);
+
+  if (!GetParam().sellable) return;
+  sell(*GetParam().sellable);
+  EXPECT_THAT(phone.sent<request::SaleCard>(), SizeIs(1));
+  EXPECT_FALSE(popup_open());
+  EXPECT_THAT(on_server().cards_array.cards, SizeIs(held.cards_array.cards.size() - 1));
+  EXPECT_EQ(phone.user().temp_editor, on_server());
+}
+
 const AssetsWithout& without_cross() {
   static const AssetsWithout assets({"images/game/main/close.png"});
   return assets;
@@ -396,6 +465,13 @@ TEST_P(EditorScreens, OpenAndPage) {
   phone.press_back();
   choose_tab("cards_tab");
   EXPECT_THAT(faces(), SizeIs(8)) << "the deck is back in place of the upgrade page";
+
+  for (std::size_t place = 0; place < 7; ++place) tap_card(place);
+  tap_info(7);
+  phone.tap("sell.png");
+  answer();
+  ASSERT_TRUE(phone.reads(phone.text("popup", "last_card_of_deck")));
+  phone.screenshot("editor_last_card");
 }
 
 TEST_P(EditorScreens, TheCopiesToCombineTurnBySwipeAloneAtTheFullSizeOfAPage) {
