@@ -4,16 +4,16 @@
 #include <cstdint>
 #include <string>
 
+#include "load/raw.h"
+
 namespace quorin::load {
 
 struct Attack {
   std::string name;  // "hoard", "search" or "talk".
-  std::string host = "127.0.0.1";
-  std::uint16_t port = 21089;
+  Target target;
   int connections = 100;  // The attacker's, each from an address of its own.
   std::int64_t seconds = 45;
-  int fill = 0;        // Guests made first, paced, for the searches to walk.
-  int server_pid = 0;  // Whose memory is read from /proc.
+  int fill = 0;  // Guests made first, paced, for the searches to walk.
 };
 
 // Prints the battler's largest gap between keep-alives, the probe's slowest answer and the server's memory.

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <asio.hpp>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -12,86 +11,17 @@
 #include <thread>
 #include <vector>
 
-#include "protocol/battle.h"
-#include "protocol/frame.h"
-#include "protocol/link.h"
+#include "load/raw.h"
 #include "protocol/login.h"
 #include "protocol/recovery.h"
 
 namespace quorin::load {
 namespace {
 
-using asio::ip::tcp;
 using namespace std::chrono;
 using protocol::Message;
 namespace reply = protocol::reply;
 namespace request = protocol::request;
-
-constexpr std::int64_t read_ms = 100;         // The client takes one frame this often.
-constexpr std::int64_t given_up_ms = 10'000;  // A request unanswered this long has failed.
-
-std::int64_t now_ms() {
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-std::string address(int a, int b, int c) {
-  return fmt::format("127.{}.{}.{}", a, b, c);
-}
-
-// One raw connection from a local address of its own.
-class Line {
- public:
-  Line(asio::io_context& context, const Target& target, const std::string& from) : socket_(context) {
-    socket_.open(tcp::v4());
-    socket_.bind({asio::ip::make_address(from), 0});
-    socket_.connect({asio::ip::make_address(target.host), target.port});
-    socket_.set_option(tcp::no_delay(true));
-  }
-
-  void send(const std::vector<Message>& messages) {
-    std::string bytes;
-    for (const Message& message : messages) bytes += protocol::frame(message.text());
-    asio::error_code error;
-    asio::write(socket_, asio::buffer(bytes), error);
-  }
-  void send(const Message& message) { send(std::vector{message}); }
-
-  // Takes what has arrived; false once the server has closed the line.
-  bool pump() {
-    if (!open_) return false;
-    asio::error_code error;
-    socket_.non_blocking(true, error);
-    char received[16 * 1024];
-    for (;;) {
-      const std::size_t count = socket_.read_some(asio::buffer(received), error);
-      frames_.feed({received, count});
-      if (error == asio::error::would_block) break;
-      if (error) {
-        open_ = false;
-        break;
-      }
-    }
-    socket_.non_blocking(false, error);
-    return open_;
-  }
-
-  std::optional<Message> next() {
-    const auto body = frames_.next();
-    if (!body) return std::nullopt;
-    return Message::parse(*body);
-  }
-
-  bool open() const { return open_; }
-
- private:
-  tcp::socket socket_;
-  protocol::FrameReader frames_;
-  bool open_ = true;
-};
-
-Message guest() {
-  return Message::of(protocol::NewAccount{{.device = "win", .ver = "1.2.5"}});
-}
 
 Message registration(const std::string& login, const std::string& password) {
   protocol::NewAccount message{{.device = "win", .ver = "1.2.5"}};
@@ -107,22 +37,10 @@ Message login(const std::string& login, const std::string& password) {
   return Message::of(message);
 }
 
-// Waits for the first reply of that name, for as long as a client would.
-std::optional<Message> await(Line& line, std::string_view name) {
-  for (const std::int64_t end = now_ms() + given_up_ms; now_ms() < end;) {
-    const bool open = line.pump();
-    while (auto message = line.next())
-      if (message->name() == name) return message;
-    if (!open) return std::nullopt;
-    std::this_thread::sleep_for(milliseconds(5));
-  }
-  return std::nullopt;
-}
-
 // Registers an account from that address, before an attack; its id.
 int register_account(asio::io_context& context, const Target& target, const std::string& from,
                      const std::string& email, const std::string& password) {
-  Line line(context, target, from);
+  Line line(context, target.endpoint(), from);
   line.send(registration(email, password));
   const auto answer = await(line, reply::RegistrationResponse::reply);
   if (!answer || !answer->as<reply::RegistrationResponse>().result)
@@ -130,45 +48,16 @@ int register_account(asio::io_context& context, const Target& target, const std:
   return answer->as<reply::RegistrationResponse>().user_id;
 }
 
-// A new guest in a battle with the bot, who reads a frame every 100 ms as the client does: the longest time
-// between two keep-alives that it read.
-class Battler {
- public:
-  Battler(asio::io_context& context, const Target& target)
-      : line_(context, target, address(2, 0, 1)), began_ms_(now_ms()) {
-    line_.send(guest());
-  }
+// The battler of these attacks, at an address of his own.
+Battler new_battler(asio::io_context& context, const Target& target) {
+  return {context, target.endpoint(), address(2, 0, 1)};
+}
 
-  void turn(std::int64_t now) {
-    line_.pump();
-    if (now < next_read_ms_) return;
-    next_read_ms_ = now + read_ms;
-    const auto message = line_.next();
-    if (!message) return;
-    if (message->name() == reply::AuthUser::reply && message->as<reply::AuthUser>().result)
-      line_.send(Message::of(request::MakeRequest{protocol::BattleType::campaign, 1, 0}));
-    if (message->name() == reply::SetOponent::reply) fighting_ = true;
-    if (message->name() == reply::CheckConnection::reply) {
-      if (last_ms_) longest_gap_ms_ = std::max(longest_gap_ms_, now - *last_ms_);
-      last_ms_ = now;
-    }
-  }
-
-  std::string figures(std::int64_t now) const {
-    const std::int64_t since = now - last_ms_.value_or(began_ms_);
-    return fmt::format("battler: {}, longest gap between keep-alives {} ms{}",
-                       fighting_ ? "in battle" : "never in battle", std::max(longest_gap_ms_, since),
-                       line_.open() ? "" : ", thrown out");
-  }
-
- private:
-  Line line_;
-  std::int64_t began_ms_;
-  std::int64_t next_read_ms_ = 0;
-  std::optional<std::int64_t> last_ms_;
-  std::int64_t longest_gap_ms_ = 0;
-  bool fighting_ = false;
-};
+std::string figures(const Battler& battler, std::int64_t now) {
+  return fmt::format("battler: {}, longest gap between keep-alives {} ms{}",
+                     battler.fighting() ? "in battle" : "never in battle", battler.longest_gap_ms(now),
+                     battler.open() ? "" : ", thrown out");
+}
 
 // Logs in with an account of its own every `every_ms`, each time on a new connection from the address that
 // `from` gives for the try: how long each login took to be answered.
@@ -196,7 +85,7 @@ class Newcomer {
     }
     if (now < next_ms_) return;
     next_ms_ = now + every_ms_;
-    line_ = std::make_unique<Line>(context, target, from_(tries_++));
+    line_ = std::make_unique<Line>(context, target.endpoint(), from_(tries_++));
     asked_ms_ = now;
     line_->send(login(email_, password_));
   }
@@ -222,21 +111,9 @@ class Newcomer {
   int unanswered_ = 0;
 };
 
-// The server's resident memory now, and the most that it has held.
-std::pair<long, long> memory_kb(int pid) {
-  if (pid == 0) return {0, 0};
-  std::ifstream status(fmt::format("/proc/{}/status", pid));
-  long now = 0, peak = 0;
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmRSS:")) now = std::stol(line.substr(6));
-    if (line.starts_with("VmHWM:")) peak = std::stol(line.substr(6));
-  }
-  return {now, peak};
-}
-
-std::string memory(const Target& target) {
-  const auto [now, peak] = memory_kb(target.server_pid);
-  return fmt::format("server memory: {} MB now, at most {} MB", now / 1024, peak / 1024);
+std::string server_memory(const Target& target) {
+  const auto [now_kb, peak_kb] = memory(target.server_pid);
+  return fmt::format("server memory: {} MB now, at most {} MB", now_kb / 1024, peak_kb / 1024);
 }
 
 // Runs `each` every 5 ms for that long.
@@ -268,12 +145,12 @@ int count_welcomes(std::vector<std::unique_ptr<Line>>& lines) {
 // one connection that asks for a guest each time it has been answered.
 int guests(const Target& target) {
   asio::io_context context;
-  Battler battler(context, target);
+  Battler battler = new_battler(context, target);
   register_account(context, target, address(3, 0, 1), "newcomer@load.test", "right");
   Newcomer newcomer(
       "newcomer@load.test", "right", [](int n) { return address(3, 1, 1 + n % 200); }, 1000);
   std::vector<std::unique_ptr<Line>> bursts;
-  Line one(context, target, address(20, 1, 1));
+  Line one(context, target.endpoint(), address(20, 1, 1));
   one.send(guest());
   int made = 0, bursts_sent = 0;
   std::int64_t next_burst_ms = now_ms() + 3000;
@@ -284,7 +161,7 @@ int guests(const Target& target) {
       next_burst_ms = now + 5000;
       ++bursts_sent;
       for (int n = 0; n < 100; ++n) {
-        bursts.push_back(std::make_unique<Line>(context, target, address(20, 0, 1 + n % 10)));
+        bursts.push_back(std::make_unique<Line>(context, target.endpoint(), address(20, 0, 1 + n % 10)));
         bursts.back()->send(std::vector<Message>(20, guest()));
       }
     }
@@ -298,7 +175,7 @@ int guests(const Target& target) {
     }
   });
   const std::int64_t now = now_ms();
-  fmt::print("guests made by the attacker: {}\n{}\n{}\n", made, battler.figures(now),
+  fmt::print("guests made by the attacker: {}\n{}\n{}\n", made, figures(battler, now),
              newcomer.figures("newcomer"));
   return 0;
 }
@@ -307,7 +184,7 @@ int guests(const Target& target) {
 // once; its owner logs in every 2 s from a new address.
 int guessing(const Target& target) {
   asio::io_context context;
-  Battler battler(context, target);
+  Battler battler = new_battler(context, target);
   register_account(context, target, address(4, 0, 1), "owner@load.test", "right");
   Newcomer owner(
       "owner@load.test", "right", [](int n) { return address(5, 0, 1 + n); }, 2000);
@@ -324,13 +201,13 @@ int guessing(const Target& target) {
         std::vector<Message> guesses;
         for (int guess = 0; guess < 20; ++guess)
           guesses.push_back(login("owner@load.test", fmt::format("guess{}-{}-{}", bursts, n, guess)));
-        guessers.push_back(std::make_unique<Line>(context, target, address(30, 0, 1)));
+        guessers.push_back(std::make_unique<Line>(context, target.endpoint(), address(30, 0, 1)));
         guessers.back()->send(guesses);
       }
     }
     count_welcomes(guessers);
   });
-  fmt::print("{}\n{}\n", battler.figures(now_ms()), owner.figures("owner at a new address"));
+  fmt::print("{}\n{}\n", figures(battler, now_ms()), owner.figures("owner at a new address"));
   return 0;
 }
 
@@ -345,7 +222,7 @@ int shared(const Target& target) {
     std::vector<bool> in(30);
     const std::int64_t asked = now_ms();
     for (int n = 0; n < 30; ++n) {
-      players.push_back(std::make_unique<Line>(context, target, address(6, 0, 1)));
+      players.push_back(std::make_unique<Line>(context, target.endpoint(), address(6, 0, 1)));
       players.back()->send(login(fmt::format("p{}@load.test", n), "right"));
     }
     run_for(given_up_ms, [&](std::int64_t now) {
@@ -397,12 +274,12 @@ int recovery(const Target& target) {
   if (target.data_dir.empty()) throw std::runtime_error("the recovery attack reads the mail: --data-dir");
   asio::io_context context;
   register_account(context, target, address(4, 0, 1), "owner@load.test", "right");
-  Line owner(context, target, address(4, 0, 2));
+  Line owner(context, target.endpoint(), address(4, 0, 2));
   const int id = ask_code(owner, "owner@load.test");
 
   int wrong = 0;
   for (int line = 0; line < 4; ++line) {
-    Line guesser(context, target, address(31, 0, 1));
+    Line guesser(context, target.endpoint(), address(31, 0, 1));
     ask_code(guesser, "owner@load.test");
     for (int guess = 0; guess < 3; ++guess) wrong += !proves(guesser, id, fmt::format("{:06}", guess));
   }
@@ -411,7 +288,7 @@ int recovery(const Target& target) {
   owner.send(Message::of(request::ChangePasswordRequest{id, "new", "new"}));
   const auto changed = await(owner, reply::ChangePasswordResponse::reply);
 
-  Line again(context, target, address(4, 0, 3));
+  Line again(context, target.endpoint(), address(4, 0, 3));
   ask_code(again, "owner@load.test");
   const bool fresh_good = proves(again, id, latest_code(target, id));
   fmt::print(
@@ -427,7 +304,7 @@ int recovery(const Target& target) {
 // closed, for 30 s; a player at one of those addresses logs in every 2 s, and the server's memory is read.
 int registrations(const Target& target) {
   asio::io_context context;
-  Battler battler(context, target);
+  Battler battler = new_battler(context, target);
   register_account(context, target, address(40, 0, 1), "neighbour@load.test", "right");
   Newcomer neighbour(
       "neighbour@load.test", "right", [](int) { return address(40, 0, 1); }, 2000);
@@ -435,7 +312,7 @@ int registrations(const Target& target) {
   int made = 0, sent = 0;
   long most_kb = 0;
   const auto open_line = [&](int n) {
-    auto line = std::make_unique<Line>(context, target, address(40, 0, 1 + n % 20));
+    auto line = std::make_unique<Line>(context, target.endpoint(), address(40, 0, 1 + n % 20));
     std::vector<Message> burst;
     for (int r = 0; r < 50; ++r, ++sent)
       burst.push_back(registration(fmt::format("r{}@load.test", sent), "pw"));
@@ -449,11 +326,11 @@ int registrations(const Target& target) {
     neighbour.turn(context, target, now);
     made += count_welcomes(lines);
     while (now < end && lines.size() < 40) lines.push_back(open_line(static_cast<int>(lines.size())));
-    most_kb = std::max(most_kb, memory_kb(target.server_pid).first);
+    most_kb = std::max(most_kb, memory(target.server_pid).now_kb);
   });
   fmt::print("registrations sent {}, accounts made {}\n{}\n{}\n{} (the most seen {} MB)\n", sent, made,
-             battler.figures(now_ms()), neighbour.figures("player at an attacker's address"), memory(target),
-             most_kb / 1024);
+             figures(battler, now_ms()), neighbour.figures("player at an attacker's address"),
+             server_memory(target), most_kb / 1024);
   return 0;
 }
 
@@ -467,7 +344,7 @@ int recoverers(const Target& target) {
       "newcomer@load.test", "right", [](int n) { return address(3, 1, 1 + n % 200); }, 2000);
   std::vector<std::unique_ptr<Line>> lines;
   for (int n = 0; n < 1000; ++n) {
-    lines.push_back(std::make_unique<Line>(context, target, address(50, n / 250, 1 + n % 250)));
+    lines.push_back(std::make_unique<Line>(context, target.endpoint(), address(50, n / 250, 1 + n % 250)));
     lines.back()->send(Message::of(request::FogotRequest{.login = "attacker@load.test", .ver = "1.2.5"}));
   }
   const std::int64_t began = now_ms();

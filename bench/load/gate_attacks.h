@@ -2,17 +2,11 @@
 // other addresses play and log in and are measured.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-namespace quorin::load {
+#include "load/raw.h"
 
-struct Target {
-  std::string host = "127.0.0.1";
-  std::uint16_t port = 21089;
-  int server_pid = 0;    // For its memory; none when 0.
-  std::string data_dir;  // The server's, for the letters it mails.
-};
+namespace quorin::load {
 
 // The attacks by name, for the command line's help.
 inline constexpr const char* attacks = "guests, guessing, shared, recovery, registrations, recoverers";

@@ -35,8 +35,6 @@ std::int64_t now_ms() {
 }
 
 struct Settings {
-  std::string host = "127.0.0.1";
-  std::uint16_t port = 21089;
   int players = 500;
   std::int64_t spread_ms = 1000;
   std::int64_t seconds = 60;
@@ -151,8 +149,9 @@ class Player {
 int run(int argc, char** argv) {
   Settings settings;
   CLI::App command("A crowd of players against a running quorin-server.", "quorin-load");
-  command.add_option("--host", settings.host)->capture_default_str();
-  command.add_option("--port", settings.port)->capture_default_str();
+  quorin::load::Target target;
+  command.add_option("--host", target.host)->capture_default_str();
+  command.add_option("--port", target.port)->capture_default_str();
   command.add_option("--players", settings.players)->capture_default_str();
   command.add_option("--spread", settings.spread_ms, "Milliseconds over which they connect")
       ->capture_default_str();
@@ -163,7 +162,6 @@ int run(int argc, char** argv) {
   command.add_option("--idle", settings.idle, "Silent connections opened before the players")
       ->capture_default_str();
   quorin::load::Attack demand;
-  quorin::load::Target target;
   std::string attack;
   command.add_option("--attack", attack,
                      std::string("An attack instead of the crowd: ") + quorin::load::attacks +
@@ -181,20 +179,14 @@ int run(int argc, char** argv) {
   }
   if (attack == "hoard" || attack == "search" || attack == "talk") {
     demand.name = attack;
-    demand.host = settings.host;
-    demand.port = settings.port;
+    demand.target = target;
     demand.seconds = settings.seconds;
-    demand.server_pid = target.server_pid;
     return quorin::load::attack(demand);
   }
-  if (!attack.empty()) {
-    target.host = settings.host;
-    target.port = settings.port;
-    return quorin::load::attack(attack, target);
-  }
+  if (!attack.empty()) return quorin::load::attack(attack, target);
 
   asio::io_context context;
-  const tcp::endpoint server(asio::ip::make_address(settings.host), settings.port);
+  const tcp::endpoint server = target.endpoint();
   std::vector<tcp::socket> idle;
   for (int n = 0; n < settings.idle; ++n) idle.emplace_back(context).connect(server);
   std::vector<std::unique_ptr<Player>> players;
