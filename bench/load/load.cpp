@@ -10,29 +10,29 @@
 #include <algorithm>
 #include <asio.hpp>
 #include <chrono>
+#include <optional>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "load/attacks.h"
 #include "load/gate_attacks.h"
+#include "load/raw.h"
 #include "protocol/battle.h"
 #include "protocol/chat.h"
-#include "protocol/frame.h"
-#include "protocol/link.h"
 #include "protocol/login.h"
 
 namespace {
 
 using asio::ip::tcp;
 using namespace std::chrono;
+using quorin::load::address;
+using quorin::load::guest;
+using quorin::load::now_ms;
 using quorin::protocol::Message;
 namespace protocol = quorin::protocol;
 namespace reply = protocol::reply;
 namespace request = protocol::request;
-
-std::int64_t now_ms() {
-  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
 
 struct Settings {
   int players = 500;
@@ -56,45 +56,37 @@ struct Figures {
 
 class Player {
  public:
-  Player(asio::io_context& context, int number) : socket_(context), number_(number) {}
+  explicit Player(int number) : number_(number) {}
 
-  void connect(const tcp::endpoint& server) {
+  void connect(asio::io_context& context, const tcp::endpoint& server) {
     started_ms_ = now_ms();
-    asio::error_code error;
-    // Each from an address of its own, as players are.
-    socket_.open(tcp::v4(), error);
-    socket_.bind({asio::ip::make_address(fmt::format("127.1.{}.{}", number_ / 250, 1 + number_ % 250)), 0},
-                 error);
-    socket_.connect(server, error);
-    if (error || socket_.non_blocking(true, error))
-      throw std::runtime_error("cannot connect: " + error.message());
-    socket_.set_option(tcp::no_delay(true), error);
-    protocol::NewAccount guest{{.online_time = started_ms_, .device = "win", .ver = "1.2.5"}};
-    send(Message::of(guest));
+    try {
+      // Each from an address of its own, as players are.
+      line_.emplace(context, server, address(1, number_ / 250, 1 + number_ % 250));
+    } catch (const std::system_error& error) {
+      throw std::runtime_error("cannot connect: " + error.code().message());
+    }
+    line_->send(guest(started_ms_));
   }
 
-  bool connected() const { return started_ms_ != 0; }
+  bool connected() const { return line_.has_value(); }
 
   // Takes what has arrived, and reads one frame of it, every 100 ms.
   void turn(const Settings& settings, Figures& figures) {
     if (!connected() || gone_) return;
-    char received[16 * 1024];
-    asio::error_code error;
-    const std::size_t count = socket_.read_some(asio::buffer(received), error);
-    if (error == asio::error::eof || (error && error != asio::error::would_block)) {
+    if (!line_->pump(16 * 1024)) {
       gone_ = true;
       ++figures.lost;
       return;
     }
-    frames_.feed({received, count});
     const std::int64_t now = now_ms();
     if (now >= next_read_ms_) {
-      next_read_ms_ = now + 100;
-      if (const auto body = frames_.next()) read(Message::parse(*body), now, figures);
+      next_read_ms_ = now + quorin::load::read_ms;
+      if (const auto message = line_->next()) read(*message, now, figures);
     }
     if (admitted_ && !fighter() && now >= next_line_ms_) {
       next_line_ms_ = now + settings.line_ms;
-      send(Message::of(request::SendMessage{fmt::format("line {} of {}", ++lines_, number_), 1}));
+      line_->send(Message::of(request::SendMessage{fmt::format("line {} of {}", ++lines_, number_), 1}));
     }
   }
 
@@ -124,20 +116,13 @@ class Player {
     ++figures.admitted;
     figures.logins_ms.push_back(now - started_ms_);
     figures.slowest_login_ms = std::max(figures.slowest_login_ms, now - started_ms_);
-    send(Message::of(request::LoadFirst5Messages{}));
-    if (fighter()) send(Message::of(request::MakeRequest{protocol::BattleType::campaign, 1, 0}));
+    line_->send(Message::of(request::LoadFirst5Messages{}));
+    if (fighter()) line_->send(Message::of(request::MakeRequest{protocol::BattleType::campaign, 1, 0}));
     next_line_ms_ = now + number_ % 1000;
   }
 
-  void send(const Message& message) {
-    const std::string frame = protocol::frame(message.text());
-    asio::error_code error;
-    asio::write(socket_, asio::buffer(frame), error);  // Short, and the server reads all the time.
-  }
-
-  tcp::socket socket_;
+  std::optional<quorin::load::Line> line_;
   int number_;
-  protocol::FrameReader frames_;
   std::int64_t started_ms_ = 0;
   std::int64_t next_read_ms_ = 0;
   std::int64_t next_line_ms_ = 0;
@@ -190,7 +175,7 @@ int run(int argc, char** argv) {
   std::vector<tcp::socket> idle;
   for (int n = 0; n < settings.idle; ++n) idle.emplace_back(context).connect(server);
   std::vector<std::unique_ptr<Player>> players;
-  for (int n = 0; n < settings.players; ++n) players.push_back(std::make_unique<Player>(context, n));
+  for (int n = 0; n < settings.players; ++n) players.push_back(std::make_unique<Player>(n));
 
   Figures figures;
   const std::int64_t began = now_ms();
@@ -198,7 +183,7 @@ int run(int argc, char** argv) {
   for (std::int64_t now = began; now < end; now = now_ms()) {
     for (int n = 0; n < settings.players; ++n) {
       if (!players[n]->connected() && now - began >= settings.spread_ms * n / settings.players)
-        players[n]->connect(server);
+        players[n]->connect(context, server);
     }
     for (const auto& player : players) player->turn(settings, figures);
     std::this_thread::sleep_for(milliseconds(5));
