@@ -79,7 +79,8 @@ int attack(const Attack& attack) {
   std::string burst;  // 480 requests, 28 KB.
   for (int n = 0; n < 480; ++n) burst += protocol::frame(Message::of(request::LoadFirst5Messages{}).text());
 
-  std::int64_t slowest_answer = 0, asked = 0;
+  Timed profile(reply::ShowUserInfoResponse::reply);
+  std::int64_t slowest_answer = 0;
   int unanswered = 0;
   long peak = 0;
   std::int64_t longest_turn = 0;  // Of this program's own: the figures are no finer.
@@ -88,15 +89,11 @@ int attack(const Attack& attack) {
   for (std::int64_t now = began, turn = 0; now < end; now = now_ms(), ++turn) {
     battler.read(now, turn_bytes);
     probe->pump(turn_bytes);
-    while (const auto message = probe->next()) {
-      if (message->name() == reply::ShowUserInfoResponse::reply && asked) {
-        slowest_answer = std::max(slowest_answer, now - asked);
-        asked = 0;
-      }
-    }
-    if (asked && now - asked > given_up_ms) ++unanswered, asked = 0;
-    if (!asked && turn % 10 == 0) {
-      asked = now;
+    if (const auto answer = profile.answer(*probe, now))
+      slowest_answer = std::max(slowest_answer, answer->took_ms);
+    if (profile.overdue(now)) ++unanswered, profile.forget();
+    if (!profile.waiting() && turn % 10 == 0) {
+      profile.ask(now);
       probe->send(Message::of(request::UserInfo{.id = 3}));
     }
     for (std::size_t n = 0; n < attackers.size(); ++n) {

@@ -73,20 +73,19 @@ class Newcomer {
   void turn(asio::io_context& context, const Target& target, std::int64_t now) {
     if (line_) {
       const bool open = line_->pump();
-      while (auto message = line_->next()) {
-        if (message->name() != reply::AuthUser::reply) continue;
-        (message->as<reply::AuthUser>().result ? times_ms_ : refused_ms_).push_back(now - asked_ms_);
+      if (const auto answer = login_.answer(*line_, now)) {
+        (answer->message.as<reply::AuthUser>().result ? times_ms_ : refused_ms_).push_back(answer->took_ms);
         line_.reset();
         return;
       }
-      if (open && now - asked_ms_ < given_up_ms) return;
+      if (open && !login_.overdue(now)) return;
       ++unanswered_;
       line_.reset();
     }
     if (now < next_ms_) return;
     next_ms_ = now + every_ms_;
     line_ = std::make_unique<Line>(context, target.endpoint(), from_(tries_++));
-    asked_ms_ = now;
+    login_.ask(now);
     line_->send(login(email_, password_));
   }
 
@@ -104,7 +103,7 @@ class Newcomer {
   std::function<std::string(int)> from_;
   std::int64_t every_ms_;
   std::unique_ptr<Line> line_;
-  std::int64_t asked_ms_ = 0;
+  Timed login_{reply::AuthUser::reply};
   std::int64_t next_ms_ = 0;
   int tries_ = 0;
   std::vector<std::int64_t> times_ms_, refused_ms_;
@@ -220,18 +219,19 @@ int shared(const Target& target) {
     std::vector<std::unique_ptr<Line>> players;
     std::vector<std::optional<std::int64_t>> answered(30);
     std::vector<bool> in(30);
+    std::vector<Timed> logins(30, Timed(reply::AuthUser::reply));
     const std::int64_t asked = now_ms();
     for (int n = 0; n < 30; ++n) {
       players.push_back(std::make_unique<Line>(context, target.endpoint(), address(6, 0, 1)));
+      logins[n].ask(asked);
       players.back()->send(login(fmt::format("p{}@load.test", n), "right"));
     }
     run_for(given_up_ms, [&](std::int64_t now) {
       for (int n = 0; n < 30; ++n) {
         players[n]->pump();
-        while (auto message = players[n]->next()) {
-          if (message->name() != reply::AuthUser::reply || answered[n]) continue;
-          answered[n] = now - asked;
-          in[n] = message->as<reply::AuthUser>().result;
+        if (const auto answer = logins[n].answer(*players[n], now)) {
+          answered[n] = answer->took_ms;
+          in[n] = answer->message.as<reply::AuthUser>().result;
         }
       }
     });

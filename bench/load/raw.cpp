@@ -96,6 +96,16 @@ std::optional<Message> await(Line& line, std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<Timed::Answer> Timed::answer(Line& line, std::int64_t now) {
+  std::optional<Answer> answer;
+  while (auto message = line.next()) {
+    if (!asked_ms_ || message->name() != answer_) continue;
+    answer = Answer{std::move(*message), now - *asked_ms_};
+    asked_ms_.reset();
+  }
+  return answer;
+}
+
 Battler::Battler(asio::io_context& context, const tcp::endpoint& server, const std::string& from)
     : line_(context, server, from), began_ms_(now_ms()) {
   line_.send(guest(began_ms_));

@@ -65,6 +65,29 @@ class Line {
 // Waits for the first reply of that name, for as long as a client would.
 std::optional<protocol::Message> await(Line& line, std::string_view name);
 
+// One request at a time on a line, timed from its asking to its answer.
+class Timed {
+ public:
+  explicit Timed(std::string_view answer) : answer_(answer) {}
+
+  void ask(std::int64_t now) { asked_ms_ = now; }
+  bool waiting() const { return asked_ms_.has_value(); }
+  // Waited for as long as a client would.
+  bool overdue(std::int64_t now) const { return asked_ms_ && now - *asked_ms_ >= given_up_ms; }
+  void forget() { asked_ms_.reset(); }
+
+  struct Answer {
+    protocol::Message message;
+    std::int64_t took_ms;
+  };
+  // Reads every frame taken on the line: the answer to the request, if it was among them.
+  std::optional<Answer> answer(Line& line, std::int64_t now);
+
+ private:
+  std::string answer_;
+  std::optional<std::int64_t> asked_ms_;
+};
+
 // A new guest in a battle with the bot, who reads a frame every 100 ms as the client does, and notes the
 // longest time between two keep-alives that it read.
 class Battler {
