@@ -10,15 +10,25 @@ TabRow::TabRow(Stage& stage, ui::Kit& kit, const Look& look, const std::function
   for (const std::string_view name : look.names) {
     const auto unit = add_group();
     const auto picture = [&](const char* state) {
-      auto image = unit->add_image(languages_.picture(look.folder, std::string(name) + state));
-      image->fit_height(look.height).place(Anchor::bottom_left, x, 0);
-      return image;
+      const std::string path = languages_.picture(look.folder, std::string(name) + state);
+      const auto image = [&]() -> Handle<Node> {
+        auto made = unit->add_image(path);
+        made->fit_height(look.height);
+        return made;
+      };
+      auto shown = ui::add_or_stand_in(kit_, *unit, image, {look.aspect * look.height, look.height},
+                                       look.words.at(tabs_.size()), "TabRow");
+      shown->place(Anchor::bottom_left, x, 0);
+      return shown;
     };
     const auto choose = [this, on_choose, tab = static_cast<int>(tabs_.size())] {
       sounds_.play(sounds_.button_click);
       on_choose(tab);
     };
-    tabs_.push_back({unit, picture("_active.png"), picture("_not_active.png"), on_pick(kit, *unit, choose)});
+    const auto active = picture("_active.png");
+    const auto not_active = picture("_not_active.png");
+    if (!dynamic_cast<Image*>(not_active.get())) not_active->set_alpha(0.5);
+    tabs_.push_back({unit, active, not_active, on_pick(kit, *unit, choose)});
     x += (1 - look.overlap) * unit->width();
   }
   select(0);

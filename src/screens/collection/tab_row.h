@@ -12,11 +12,15 @@ class TabRow : public ui::View {
   struct Look {
     std::string_view folder;              // Holds a folder for each language,
     std::vector<std::string_view> names;  // with <name>_active.png and <name>_not_active.png.
+    std::vector<std::string> words;       // What a tab's pictures say, for a plate that stands in for one.
     double height;
+    double aspect;       // Of a tab's pictures, width to height.
     double overlap = 0;  // The share of a tab's width that lies over its neighbour.
   };
 
-  // `on_choose` follows the click of any tab, also the active one, and decides whether to `select` it.
+  // A missing picture is reported, and a plate bearing the tab's word stands in for it, fainter where the tab
+  // is not active. `on_choose` follows the click of any tab, also the active one, and decides whether to
+  // `select` it.
   TabRow(Stage& stage, ui::Kit& kit, const Look& look, const std::function<void(int)>& on_choose);
 
   void select(int tab);
@@ -30,8 +34,8 @@ class TabRow : public ui::View {
  private:
   struct Tab {
     Handle<Group> unit;
-    Handle<Image> image;
-    Handle<Image> image_not;
+    Handle<Node> image;
+    Handle<Node> image_not;
     Listener listener;
   };
 

@@ -1,5 +1,7 @@
 #include "screens/collection/tabbed_screen.h"
 
+#include <map>
+
 #include "screens/collection/paged_grid.h"
 
 namespace quorin::collection {
@@ -9,6 +11,24 @@ constexpr Color backdrop{0, 0, 100, 125};
 constexpr double tab_height = 0.77;  // Of the tab strip.
 constexpr double sub_tab_scale = 0.93;
 constexpr std::size_t decks_in_first_row = 4;
+constexpr double main_tab_aspect = 196.0 / 80;
+constexpr double sub_tab_aspect = 180.0 / 80;
+
+// What the pictures of the tabs of that name say.
+std::vector<std::string> tab_words(const core::Languages& languages,
+                                   const std::vector<std::string_view>& names) {
+  static const std::map<std::string_view, std::pair<std::string_view, std::string_view>> keys{
+      {"cards_tab", {"tutorial", "this_card_tab"}}, {"magic_tab", {"tutorial", "magic_tab"}},
+      {"money_tab", {"shop", "money_tab"}},         {"all", {"shop", "all"}},
+      {"buster", {"tutorial", "busters_tab"}},      {"decks", {"tutorial", "deck_tab"}},
+      {"my_deck", {"editor", "my_deck"}},           {"all_cards", {"editor", "all_cards"}}};
+  std::vector<std::string> words;
+  for (const std::string_view name : names) {
+    const auto& [section, key] = keys.at(name);
+    words.push_back(languages(section, key));
+  }
+  return words;
+}
 
 }  // namespace
 
@@ -30,7 +50,8 @@ TabbedScreen::TabbedScreen(Stage& stage, ui::Kit& kit)
 
 Handle<TabRow> TabbedScreen::add_main_tabs(std::vector<std::string_view> names,
                                            const std::function<void(int)>& on_choose) {
-  const TabRow::Look look{"images/game/shop", std::move(names), tab_height * tab_strip_, 1.0 / 6};
+  const TabRow::Look look{"images/game/shop",      names,           tab_words(languages_, names),
+                          tab_height * tab_strip_, main_tab_aspect, 1.0 / 6};
   auto row = add<TabRow>(kit_, look, on_choose);
   row->move_to(kit_.metrics.header_bg_height / 2, tab_line());
   return row;
@@ -39,7 +60,8 @@ Handle<TabRow> TabbedScreen::add_main_tabs(std::vector<std::string_view> names,
 Handle<TabRow> TabbedScreen::add_sub_tabs(Group& parent, std::string_view folder,
                                           std::vector<std::string_view> names, double from, double to,
                                           Level level, const std::function<void(int)>& on_choose) {
-  const TabRow::Look look{folder, std::move(names), sub_tab_scale * tab_height * tab_strip_};
+  const TabRow::Look look{folder, names, tab_words(languages_, names),
+                          sub_tab_scale * tab_height * tab_strip_, sub_tab_aspect};
   auto row = parent.add<TabRow>(kit_, look, on_choose);
   if (row->width() > to - from) row->fit_width(to - from);
   if (level == Level::line) row->place(Anchor::bottom, (from + to) / 2, tab_line());

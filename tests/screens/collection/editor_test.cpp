@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "host/headless_host.h"
 #include "screens/battle/battle.h"
 #include "screens/collection/collector.h"
@@ -250,6 +252,63 @@ TEST_F(EditingWithoutCross, TheEditorAndItsZoomedCardAreClosedByWhatStandsInForT
   phone.tap("X");
   EXPECT_FALSE(editor_open());
   EXPECT_THAT(phone.take_errors(), testing::Contains("editor_close_button"));
+}
+
+// Every picture of the editor's tabs, in both languages, and the counter's icon.
+const AssetsWithout& without_tabs() {
+  static const AssetsWithout assets([] {
+    std::vector<std::string> lost{"images/game/editor/icon-card.png"};
+    for (const char* language : {"en", "ru"}) {
+      for (const char* state : {"active", "not_active"}) {
+        for (const char* tab : {"my_deck", "all_cards", "decks"}) {
+          lost.push_back(fmt::format("images/game/editor/{}/{}_{}.png", language, tab, state));
+        }
+        for (const char* tab : {"cards_tab", "magic_tab"}) {
+          lost.push_back(fmt::format("images/game/shop/{}/{}_{}.png", language, tab, state));
+        }
+      }
+    }
+    return lost;
+  }());
+  return assets;
+}
+
+class EditingWithoutTabs : public Collector, public testing::WithParamInterface<Display> {
+ protected:
+  EditingWithoutTabs() : Collector(GetParam(), without_tabs().root()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, EditingWithoutTabs, testing::Values(Display{}, Display{1024, 768, "ru"}),
+                         testing::PrintToStringParamName());
+
+TEST_P(EditingWithoutTabs, WordsStandInForThemAndEachTabStillSwitches) {
+  log_in();
+  open_editor();
+  ASSERT_TRUE(editor_open());
+  EXPECT_THAT(phone.take_errors(), testing::IsSupersetOf({"TabRow", "DeckCounter"}));
+  phone.screenshot("editor_without_tabs");
+
+  const struct {
+    const char* section;
+    const char* key;
+    collection::CardsTab::Field field;
+  } sub_tabs[] = {{"editor", "my_deck", collection::CardsTab::my_deck},
+                  {"tutorial", "deck_tab", collection::CardsTab::decks},
+                  {"editor", "all_cards", collection::CardsTab::all_cards}};
+  for (const auto& sub_tab : sub_tabs) {
+    SCOPED_TRACE(sub_tab.key);
+    phone.tap(phone.text(sub_tab.section, sub_tab.key));
+    EXPECT_EQ(editor().cards->field(), sub_tab.field);
+    EXPECT_EQ(editor().edito_cards_buttons->active(), sub_tab.field);
+  }
+  phone.tap(phone.text("tutorial", "magic_tab"));
+  EXPECT_TRUE(editor().magic->visible());
+  EXPECT_FALSE(editor().cards->visible());
+  phone.tap(phone.text("tutorial", "this_card_tab"));
+  EXPECT_TRUE(editor().cards->visible());
+  EXPECT_EQ(editor().editor_buttons->active(), collection::Editor::cards_tab);
+
+  close_editor();
+  EXPECT_FALSE(editor_open());
 }
 
 TEST_F(Editing, ADeckSavedWhileItsSaleIsOnItsWayEndsAsTheServerHoldsIt) {

@@ -36,7 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Lost{"main/shop.png", "images/game/main/lining.png", "main/close.png"},
                     Lost{"main/shop.png", "images/menu/main_bg/bottom.png", "main/close.png"},
                     Lost{"main/editor.png", "images/menu/main_bg/left.png", "main/close.png"},
-                    Lost{"main/editor.png", "images/menu/main_bg/right.png", "main/close.png"}));
+                    Lost{"main/editor.png", "images/menu/main_bg/right.png", "main/close.png"},
+                    Lost{"main/editor.png", "images/game/editor/en/all_cards_active.png", "main/close.png"},
+                    Lost{"main/editor.png", "images/game/editor/en/decks_not_active.png", "main/close.png"},
+                    Lost{"main/editor.png", "images/game/editor/en/my_deck_not_active.png", "main/close.png"},
+                    Lost{"main/editor.png", "images/game/shop/en/cards_tab_active.png", "main/close.png"},
+                    Lost{"main/editor.png", "images/game/shop/en/magic_tab_not_active.png", "main/close.png"},
+                    Lost{"main/editor.png", "images/game/editor/icon-card.png", "main/close.png"}));
 
 TEST_P(BrokenHubScreen, CanStillBeClosed) {
   const AssetsWithout resources({GetParam().picture});

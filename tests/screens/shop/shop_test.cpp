@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <ranges>
 
 #include "engine/desktop/folders.h"
@@ -186,14 +188,39 @@ TEST_F(Shopping, TooLittleSilverLeadsToTheExchangeAndTooLittleGoldToThePacks) {
   EXPECT_FALSE(phone.in_shop());
 }
 
-TEST(ShopWithoutItsTabs, CanStillBeClosed) {
-  const AssetsWithout resources({"images/game/shop/en/magic_tab_active.png"});
+TEST(ShopWithoutItsTabs, ShowsTheirWordsAndEachTabStillSwitches) {
+  std::vector<std::string> lost;
+  for (const char* tab : {"cards_tab", "magic_tab", "money_tab", "all", "buster", "decks"}) {
+    for (const char* state : {"active", "not_active"})
+      lost.push_back(fmt::format("images/game/shop/en/{}_{}.png", tab, state));
+  }
+  const AssetsWithout resources(lost);
   World world;
   Shopper phone(world, {}, {}, resources.root());
   phone.log_in();
   phone.tap("main/shop.png");
   world.run(5000);
-  EXPECT_THAT(phone.take_errors(), testing::ElementsAre("show_shop"));
+  ASSERT_TRUE(phone.in_shop());
+  EXPECT_THAT(phone.take_errors(), testing::Each("TabRow"));
+
+  const struct {
+    const char* section;
+    const char* key;
+    const char* shown;
+    const char* gone;
+  } tabs[] = {{"tutorial", "busters_tab", "editor/buster/2.png", "swordsman.png"},
+              {"tutorial", "deck_tab", "decks/crown.png", "editor/buster/2.png"},
+              {"shop", "all", "swordsman.png", "decks/crown.png"},
+              {"tutorial", "magic_tab", "frost.png", "swordsman.png"},
+              {"shop", "money_tab", "shop/money.png", "frost.png"},
+              {"tutorial", "this_card_tab", "swordsman.png", "shop/money.png"}};
+  for (const auto& tab : tabs) {
+    SCOPED_TRACE(tab.key);
+    phone.tap(phone.text(tab.section, tab.key));
+    EXPECT_TRUE(phone.on_screen(tab.shown));
+    EXPECT_FALSE(phone.on_screen(tab.gone));
+  }
+
   phone.tap("main/close.png");
   EXPECT_FALSE(phone.in_shop());
 }
