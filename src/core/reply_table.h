@@ -102,17 +102,7 @@ class ReplyTable {
   void on(std::function<void(const Reply&)> handler, engine::Action unread = {}) {
     on(Reply::reply,
        [handler = std::move(handler), unread = std::move(unread)](const protocol::Message& message) {
-         std::optional<Reply> reply;
-         try {
-           reply = message.as<Reply>();
-         } catch (const protocol::Undecided&) {
-           if (unread) unread();
-           return;
-         } catch (...) {
-           if (unread) unread();
-           throw;
-         }
-         handler(*reply);
+         if (const auto reply = read<Reply>(message, unread, unread)) handler(*reply);
        });
   }
 
@@ -138,16 +128,8 @@ class ReplyTable {
   template <class Object, class Owner, class Reply>
   void on(Awaited& request, Object& object, void (Owner::*handler)(const Reply&)) {
     on(Reply::reply, [&request, &object, handler](const protocol::Message& message) {
-      std::optional<Reply> reply;
-      try {
-        reply = message.as<Reply>();
-      } catch (const protocol::Undecided&) {
-        return;
-      } catch (...) {
-        request.answered();
-        throw;
-      }
-      if (request.answered()) (object.*handler)(*reply);
+      const auto reply = read<Reply>(message, {}, [&request] { request.answered(); });
+      if (reply && request.answered()) (object.*handler)(*reply);
     });
   }
 
@@ -169,6 +151,22 @@ class ReplyTable {
   const std::map<std::string, Handler>& handlers() const { return handlers_; }
 
  private:
+  // The reply as its record. One whose `result` answers nothing is none, after `undecided`; one that cannot
+  // be read throws, after `unreadable`.
+  template <class Reply>
+  static std::optional<Reply> read(const protocol::Message& message, const engine::Action& undecided,
+                                   const engine::Action& unreadable) {
+    try {
+      return message.as<Reply>();
+    } catch (const protocol::Undecided&) {
+      if (undecided) undecided();
+      return std::nullopt;
+    } catch (...) {
+      if (unreadable) unreadable();
+      throw;
+    }
+  }
+
   std::map<std::string, Handler> handlers_;
 };
 
