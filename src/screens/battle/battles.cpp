@@ -66,7 +66,6 @@ void Battles::show_map_list() {
 
 void Battles::set_oponent(const protocol::reply::SetOponent& start) {
   if (!waiting_stage_) return;
-  asked_ = false;
   if (start.battle_id) USER_.in_battle_id = start.battle_id;
   try {
     battle_ = kit_.scene().add<Battle>(game_, start, [this] { end_without_result(); });
@@ -84,10 +83,7 @@ void Battles::set_oponent(const protocol::reply::SetOponent& start) {
 // It also ends the wait of a player who came back to a battle in its last moment.
 void Battles::win_calculation(const protocol::reply::WinCalculation& result) {
   // Those come first: the server closed the battles given up before any later one.
-  if (results_owed_ > 0) {
-    --results_owed_;
-    return record_result(USER_, result);
-  }
+  if (given_up_.answered()) return record_result(USER_, result);
   if (!battle_ && !waiting_stage_) return;
   const int seconds_fought = battle_ ? battle_->clock->seconds_fought() : 0;
   kit_.sounds.stop_all();
@@ -120,13 +116,12 @@ void Battles::end_without_result() try {
 }
 
 void Battles::unreadable_result() {
-  if (results_owed_ > 0) --results_owed_;
-  else end_without_result();
+  if (!given_up_.answered()) end_without_result();
 }
 
 // The client shows the server's notice.
 void Battles::server_error() {
-  if (waiting_stage_ && std::exchange(asked_, false)) leave_waiting_stage();
+  if (waiting_stage_ && asked_) leave_waiting_stage();
 }
 
 void Battles::make_battle_stage(BattleType battle_type) try {
@@ -168,10 +163,7 @@ void Battles::hide_tips() {
 // Back where the player asked for the battle, with the menu's music still playing.
 void Battles::leave_waiting_stage(std::string_view notice) try {
   hide_tips();
-  kit_.runtime.guard("show_top_info_bar", [this] { screens_.hub->show_top_info_bar(); });
-  if (asked_type_ == BattleType::campaign) screens_.hub->show_company();
-  else screens_.hub->show_profile();
-  if (!notice.empty()) kit_.popups.notice("error", notice);
+  back_to(asked_type_, notice);
 } catch (...) {
   errors_.report("hide_tips");
 }
@@ -181,7 +173,7 @@ void Battles::leave_waiting_stage(std::string_view notice) try {
 void Battles::give_up_unseen() {
   try {
     link_.send_request_to_server(protocol::request::Surrender{});
-    ++results_owed_;
+    given_up_.asked();
   } catch (...) {
     errors_.report("surrender_listener");
   }
@@ -201,10 +193,16 @@ void Battles::hide_battle() try {
 
 // Over the menu's background, which the battle's end has laid.
 void Battles::leave_for_hub() {
-  kit_.runtime.guard("show_top_info_bar", [this] { screens_.hub->show_top_info_bar(); });
   kit_.back_key.android_key_flag = false;
-  screens_.hub->show_profile();
-  kit_.popups.notice("error", "server_error");
+  back_to(BattleType::ordinary, "server_error");
+}
+
+// On the hub, or the campaign map for a campaign battle, under the top bar; with the notice, if any.
+void Battles::back_to(BattleType battle_type, std::string_view notice) {
+  kit_.runtime.guard("show_top_info_bar", [this] { screens_.hub->show_top_info_bar(); });
+  if (battle_type == BattleType::campaign) screens_.hub->show_company();
+  else screens_.hub->show_profile();
+  if (!notice.empty()) kit_.popups.notice("error", notice);
 }
 
 }  // namespace quorin::battle

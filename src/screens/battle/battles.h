@@ -1,6 +1,7 @@
 // The battle, from its request to its result page.
 #pragma once
 
+#include "core/reply_table.h"
 #include "protocol/battle.h"
 #include "ui/screens/battle_screens.h"
 #include "ui/screens/feature.h"
@@ -47,12 +48,13 @@ class Battles : public ui::BattleScreens, ui::Feature {
   void give_up_unseen();
   void hide_battle();
   void leave_for_hub();
+  void back_to(protocol::BattleType battle_type, std::string_view notice);
 
   ui::Watchdog& watchdog_;
   Handle<Group> waiting_stage_;  // Under it the loading layer, in it the tips unless they could not be built.
   protocol::BattleType asked_type_ = protocol::BattleType::ordinary;
-  bool asked_ = false;    // The battle request has had no answer yet.
-  int results_owed_ = 0;  // By the server, for battles given up before they were seen.
+  bool asked_ = false;      // The battle request has had no answer yet.
+  core::Awaited given_up_;  // The results of battles given up before they were seen.
   Handle<Battle> battle_;
 };
 
