@@ -35,14 +35,23 @@ Point Battlefield::point_of(maps::Cell cell) const {
 }
 
 Point Battlefield::road_point(int number, double x) const {
-  const double column = scroll->from_screen({x, 0}).x / kit_.metrics.Wcell - 0.5;
-  const double row = road(number).painted_row(column);
-  return {x, scroll->to_screen({0, (row + 0.5) * kit_.metrics.Hcell}).y};
+  return {x, painted_y(number, column_at(x))};
 }
 
+// Called at every move of a carried card: the finger's column is found once for both roads.
 int Battlefield::road_under(Point finger) const {
-  const auto distance = [&](int number) { return std::abs(finger.y - road_point(number, finger.x).y); };
+  const double column = column_at(finger.x);
+  const auto distance = [&](int number) { return std::abs(finger.y - painted_y(number, column)); };
   return distance(1) < distance(2) ? 1 : 2;
+}
+
+double Battlefield::column_at(double x) const {
+  return scroll->from_screen({x, 0}).x / kit_.metrics.Wcell - 0.5;
+}
+
+double Battlefield::painted_y(int number, double column) const {
+  const double row = road(number).painted_row(column);
+  return scroll->to_screen({0, (row + 0.5) * kit_.metrics.Hcell}).y;
 }
 
 void Battlefield::light_road(int number) const {

@@ -57,6 +57,9 @@ class Battlefield : public Landscape {
   static std::size_t index(int number) { return static_cast<std::size_t>(number) - 1; }
   Group& layer(int number) const { return *game_battle_battle_layers_.at(index(number)); }
   void add_road(const protocol::BattleMap& map, int number);
+  // The field's column, in cells, under the screen's `x`; and the screen's y of that road painted there.
+  double column_at(double x) const;
+  double painted_y(int number, double column) const;
 
   std::vector<maps::Cell> coordinats_;
   std::vector<int> spot_layers_;
