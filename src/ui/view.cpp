@@ -18,41 +18,45 @@ Handle<Group> add_plate(Group& parent, Size size, const std::string& word, doubl
   return plate;
 }
 
-}  // namespace
-
-Handle<Node> add_or_stand_in(Kit& kit, Group& parent, const std::function<Handle<Node>()>& make, Size size,
-                             const std::string& word, const std::string& label) {
+// What `make` adds or, where a picture of it is missing, the plate, its word `text_size` high.
+Handle<Node> add_or_plate(Kit& kit, Group& parent, const std::function<Handle<Node>()>& make, Size size,
+                          const std::string& word, double text_size, const std::string& label) {
   try {
     return make();
   } catch (...) {
     kit.errors.report(label);
   }
-  return add_plate(parent, size, word, 0.5 * size.height);
+  return add_plate(parent, size, word, text_size);
 }
-
-namespace {
 
 // The button that `make` adds, `size` wide, or the plate that stands in for it, either doing `action`.
 Handle<Node> add_acting(Kit& kit, Group& parent, const std::function<Handle<Button>()>& make, Size size,
-                        const std::string& word, const Action& action, const std::string& label) {
+                        const std::string& word, double text_size, const Action& action,
+                        const std::string& label) {
   const auto button = [&]() -> Handle<Node> {
     auto made = make();
     made->fit_width(size.width);
     if (action) made->on_click(action);
     return made;
   };
-  auto control = add_or_stand_in(kit, parent, button, size, word, label);
+  auto control = add_or_plate(kit, parent, button, size, word, text_size, label);
   if (action && !dynamic_cast<Button*>(control.get())) control->on_release(action);
   return control;
 }
 
 }  // namespace
 
+Handle<Node> add_or_stand_in(Kit& kit, Group& parent, const std::function<Handle<Node>()>& make, Size size,
+                             const std::string& word, const std::string& label) {
+  return add_or_plate(kit, parent, make, size, word, 0.5 * size.height, label);
+}
+
 Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& name, double width,
                                     double aspect, const std::string& word, const Action& action,
                                     const std::string& label) {
+  const Size size{width, width / aspect};
   return add_acting(
-      kit, parent, [&] { return add_button(parent, name); }, {width, width / aspect}, word, action, label);
+      kit, parent, [&] { return add_button(parent, name); }, size, word, 0.5 * size.height, action, label);
 }
 
 Handle<Node> add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& area,
@@ -68,22 +72,15 @@ Handle<Node> add_backdrop(Kit& kit, Group& parent, std::string_view path, const 
 Handle<Node> add_worded_control(Kit& kit, Group& parent, const std::string& picture, Size size,
                                 const Action& action, const std::string& label, const std::string& word) {
   return add_acting(
-      kit, parent, [&] { return parent.add<Button>(picture, picture); }, size, word, action, label);
+      kit, parent, [&] { return parent.add<Button>(picture, picture); }, size, word, 0.5 * size.height,
+      action, label);
 }
 
 Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name, double width,
                                const Action& on_close, const std::string& label) {
-  try {
-    auto button = add_button(parent, name);
-    button->fit_width(width);
-    button->on_click(on_close);
-    return button;
-  } catch (...) {
-    kit.errors.report(label);
-  }
-  auto stand_in = add_plate(parent, {width, width}, "X", 0.8 * width);
-  stand_in->on_release(on_close);
-  return stand_in;
+  return add_acting(
+      kit, parent, [&] { return add_button(parent, name); }, {width, width}, "X", 0.8 * width, on_close,
+      label);
 }
 
 }  // namespace quorin::ui
