@@ -71,6 +71,8 @@ struct Connection {
     send(protocol::Message::of(std::move(record)));
   }
   void hang_up();
+  // Whether its next requests are read and served: not while too much of its own waits unread.
+  bool takes_input() const { return open && !output.full(); }
 
  private:
   void queue(const protocol::Message& message, bool chatter);

@@ -36,7 +36,7 @@ void serve(Realm& realm, Connection& connection, const std::string& body) {
 // Requests wait, unread, while the connection's replies do: it is served no faster than it reads.
 void serve_what_waits(Realm& realm, Connection& connection) {
   try {
-    while (connection.open && !connection.output.full()) {
+    while (connection.takes_input()) {
       const auto body = connection.input.next();
       if (!body) break;
       serve(realm, connection, *body);
@@ -71,8 +71,7 @@ void Server::receive(ConnectionId id, std::string_view bytes) {
 }
 
 bool Server::takes_input(ConnectionId id) const {
-  const Connection& connection = realm_->connections.all.at(id);
-  return connection.open && !connection.output.full();
+  return realm_->connections.all.at(id).takes_input();
 }
 
 std::string Server::take_output(ConnectionId id) {
