@@ -24,14 +24,14 @@ namespace reply = protocol::reply;
 namespace request = protocol::request;
 
 Message registration(const std::string& login, const std::string& password) {
-  protocol::NewAccount message{{.device = "win", .ver = "1.2.5"}};
+  protocol::NewAccount message{{.device = "win", .ver = client_version}};
   message.data = {login, login.substr(0, std::min<std::size_t>(login.find('@'), 16)), password, true};
   return Message::of(message);
 }
 
 Message login(const std::string& login, const std::string& password) {
   protocol::Login message;
-  message.ver = "1.2.5";
+  message.ver = client_version;
   message.device = "win";
   message.login_data = {login, password};
   return Message::of(message);
@@ -262,7 +262,7 @@ bool proves(Line& line, int id, const std::string& code) {
 }
 
 int ask_code(Line& line, const std::string& email) {
-  line.send(Message::of(request::FogotRequest{.login = email, .ver = "1.2.5"}));
+  line.send(Message::of(request::FogotRequest{.login = email, .ver = client_version}));
   const auto answer = await(line, reply::FogotResponse::reply);
   return answer ? answer->as<reply::FogotResponse>().user_id : 0;
 }
@@ -345,7 +345,8 @@ int recoverers(const Target& target) {
   std::vector<std::unique_ptr<Line>> lines;
   for (int n = 0; n < 1000; ++n) {
     lines.push_back(std::make_unique<Line>(context, target.endpoint(), address(50, n / 250, 1 + n % 250)));
-    lines.back()->send(Message::of(request::FogotRequest{.login = "attacker@load.test", .ver = "1.2.5"}));
+    lines.back()->send(
+        Message::of(request::FogotRequest{.login = "attacker@load.test", .ver = client_version}));
   }
   const std::int64_t began = now_ms();
   std::optional<std::int64_t> all_closed_ms;

@@ -27,7 +27,8 @@ std::string address(int a, int b, int c) {
 }
 
 Message guest(std::int64_t online_time) {
-  return Message::of(protocol::NewAccount{{.online_time = online_time, .device = "win", .ver = "1.2.5"}});
+  return Message::of(
+      protocol::NewAccount{{.online_time = online_time, .device = "win", .ver = client_version}});
 }
 
 Line::Line(asio::io_context& context, const tcp::endpoint& server, const std::string& from)

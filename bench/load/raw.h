@@ -15,6 +15,9 @@
 
 namespace quorin::load {
 
+// The version of the client that the players claim, which the server lets in.
+inline constexpr const char* client_version = "1.2.5";
+
 inline constexpr std::int64_t read_ms = 100;         // The client takes one frame this often.
 inline constexpr std::int64_t given_up_ms = 10'000;  // A request unanswered this long has failed.
 
