@@ -14,7 +14,11 @@ namespace {
 Handle<Group> add_plate(Group& parent, Size size, const std::string& word, double text_size) {
   auto plate = parent.add_group();
   plate->add_rect(Rect::around({}, size), stand_in_color.faded(0.8), 0.2 * std::min(size.width, size.height));
-  plate->add_text(word, text_size)->emboss().limit(0.9 * size.width);
+  auto text = plate->add_text(word, text_size);
+  // A long word is made small enough to be read whole.
+  const double room = 0.9 * size.width;
+  if (text->width() > room) text->set_font_size(text_size * room / text->width());
+  text->emboss().limit(room);
   return plate;
 }
 
@@ -46,6 +50,16 @@ Handle<Node> add_acting(Kit& kit, Group& parent, const std::function<Handle<Butt
 
 }  // namespace
 
+void build_each(Kit& kit, std::string_view label, std::initializer_list<Action> parts) {
+  for (const Action& part : parts) {
+    try {
+      part();
+    } catch (...) {
+      kit.errors.report(label);
+    }
+  }
+}
+
 Handle<Node> add_or_stand_in(Kit& kit, Group& parent, const std::function<Handle<Node>()>& make, Size size,
                              const std::string& word, const std::string& label) {
   return add_or_plate(kit, parent, make, size, word, 0.5 * size.height, label);
@@ -54,9 +68,16 @@ Handle<Node> add_or_stand_in(Kit& kit, Group& parent, const std::function<Handle
 Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& name, double width,
                                     double aspect, const std::string& word, const Action& action,
                                     const std::string& label) {
-  const Size size{width, width / aspect};
+  return add_button_or_stand_in(kit, parent, name + ".png", name + "_pressed.png", {width, width / aspect},
+                                word, action, label);
+}
+
+Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& normal,
+                                    const std::string& pressed, Size size, const std::string& word,
+                                    const Action& action, const std::string& label) {
   return add_acting(
-      kit, parent, [&] { return add_button(parent, name); }, size, word, 0.5 * size.height, action, label);
+      kit, parent, [&] { return parent.add<Button>(normal, pressed); }, size, word, 0.5 * size.height, action,
+      label);
 }
 
 Handle<Node> add_backdrop(Kit& kit, Group& parent, std::string_view path, const Rect& area,
@@ -71,9 +92,7 @@ Handle<Node> add_backdrop(Kit& kit, Group& parent, std::string_view path, const 
 
 Handle<Node> add_worded_control(Kit& kit, Group& parent, const std::string& picture, Size size,
                                 const Action& action, const std::string& label, const std::string& word) {
-  return add_acting(
-      kit, parent, [&] { return parent.add<Button>(picture, picture); }, size, word, 0.5 * size.height,
-      action, label);
+  return add_button_or_stand_in(kit, parent, picture, picture, size, word, action, label);
 }
 
 Handle<Node> add_close_control(Kit& kit, Group& parent, const std::string& name, double width,

@@ -33,6 +33,10 @@ class View : public Group {
 // What stands in for a picture that is missing: a plain box of this colour.
 inline constexpr Color stand_in_color{24, 47, 69};
 
+// Builds each part on its own: one that fails is reported under `label`, and the others are built all the
+// same. So a screen stands, and its ways on with it, whatever part of it could not be built.
+void build_each(Kit& kit, std::string_view label, std::initializer_list<Action> parts);
+
 // The button of the pictures `name`.png and `name`_pressed.png.
 Handle<Button> add_button(Group& parent, const std::string& name);
 
@@ -45,6 +49,10 @@ Handle<Node> add_or_stand_in(Kit& kit, Group& parent, const std::function<Handle
 Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& name, double width,
                                     double aspect, const std::string& word, const Action& action,
                                     const std::string& label);
+// The same for the button of the pictures `normal` and `pressed`, as wide as `size`.
+Handle<Node> add_button_or_stand_in(Kit& kit, Group& parent, const std::string& normal,
+                                    const std::string& pressed, Size size, const std::string& word,
+                                    const Action& action, const std::string& label);
 
 // The picture `path` stretched over `area`, or, where it is missing, a plain box of the stand-in colour with
 // corners of that radius, the failure reported under `label`: a backdrop whose loss leaves the rest of its
