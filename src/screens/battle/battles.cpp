@@ -124,14 +124,15 @@ void Battles::server_error() {
   if (waiting_stage_ && asked_) leave_waiting_stage();
 }
 
+// The bound is armed before anything is built that may fail: whatever of the stage is missing, the wait ends.
 void Battles::make_battle_stage(BattleType battle_type) try {
   kit_.activity.progress_bar(false);
   hide_tips();
   asked_type_ = battle_type;
   waiting_stage_ = kit_.scene().add_group();
+  waiting_stage_->after(opponent_patience, [this] { leave_waiting_stage("battle_not_started"); });
   kit_.loading_layer.loading();
   waiting_stage_->to_front();
-  waiting_stage_->after(opponent_patience, [this] { leave_waiting_stage("battle_not_started"); });
   show_tips(battle_type);
 } catch (...) {
   errors_.report("make_battle_stage");

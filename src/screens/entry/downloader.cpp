@@ -77,7 +77,7 @@ void Downloader::start() try {
 }
 
 void Downloader::show_screen() {
-  add_image("image_download/menu_bg.png", kit_.metrics.screen);
+  ui::add_backdrop(kit_, *this, "image_download/menu_bg.png", kit_.metrics.screen, "Downloader:start");
   kit_.loading_layer.loading();
 
   // The panel and the bar lie above the loading layer's veil.
@@ -92,7 +92,7 @@ void Downloader::show_screen() {
   front->add_rect(strip, panel_color);
   bar_ = front->add<ui::ProgressBarClass>(kit_);
   bar_->create(bar_width, "image_download");
-  bar_->move_to(strip.centre() - bar_->front->bounds().centre());
+  bar_->move_to(strip.centre() - bar_->frame.centre());
 }
 
 void Downloader::read_lists() {

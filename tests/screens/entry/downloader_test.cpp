@@ -31,7 +31,11 @@ class Download : public testing::Test {
  protected:
   static constexpr std::size_t lacking = 25;
 
-  Download() {
+  explicit Download(const std::string& resources = {})
+      : phone{world,
+              {},
+              {"_LOAD=true", fmt::format("image_host=http://127.0.0.1:{}", service.port())},
+              resources} {
     auto versions = entry::parse_versions(files.resources.read("hash_new").value());
     keys = entry::parse_pictures(files.resources.read("files").value());
     keys.resize(lacking);
@@ -64,7 +68,7 @@ class Download : public testing::Test {
 
   World world;
   Loopback service;
-  Phone phone{world, {}, {"_LOAD=true", fmt::format("image_host=http://127.0.0.1:{}", service.port())}};
+  Phone phone;
   const engine::Files& files = phone.host.files;
   std::vector<std::string> keys;
   std::string missing;
@@ -125,6 +129,29 @@ TEST_F(Download, CleaningUpDeletesOnlyPicturesThatAreNotOnRecord) {
   entry::delete_unlisted_pictures(files.caches, {{"a/kept.png", "1"}});
   EXPECT_TRUE(files.caches.exists("images/a/kept.png") && files.caches.exists("images/foldersOK"));
   EXPECT_FALSE(files.caches.exists("images/a/b/stray.jpg"));
+}
+
+// Whichever of its own pictures is missing, the download runs to its end.
+struct LostPicture : testing::WithParamInterface<const char*> {
+  const AssetsWithout art{{GetParam()}};
+};
+
+class DownloadWithout : public LostPicture, public Download {
+ protected:
+  DownloadWithout() : Download(art.root()) {}
+};
+INSTANTIATE_TEST_SUITE_P(, DownloadWithout,
+                         testing::Values("image_download/menu_bg.png", "image_download/loader_85.png",
+                                         "image_download/progress_bar_front.png",
+                                         "image_download/progress_bar_back.png",
+                                         "image_download/progress_bar_green.png"));
+
+TEST_P(DownloadWithout, FetchesAllTheSame) {
+  serve_until_start_screen();
+  EXPECT_EQ(asked.size(), lacking);
+  const auto reports = phone.take_error_lines();
+  EXPECT_THAT(reports, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(reports, testing::Each(testing::HasSubstr(GetParam())));
 }
 
 }  // namespace
