@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/client.h"
+#include "app/session.h"
 #include "engine/widgets/text_field.h"
 #include "protocol/frame.h"
 #include "server/realm.h"
@@ -100,13 +101,16 @@ void Phone::restart() {
   switch_on();
 }
 
+// Whatever of its pictures are missing.
 void Phone::wait_for_start_screen() {
-  wait_for("menu/title.png");
+  if (!world.run_until([this] { return session().entry.has_start_screen(); }))
+    throw std::runtime_error("no start screen");
 }
 
 void Phone::log_in_as_newcomer() {
   wait_for_start_screen();
-  tap(services().languages.picture("images/menu", "play.png"));
+  const std::string play = services().languages.picture("images/menu", "play.png");
+  tap(sees(play) ? play : text("main_menu", "play_button"));
   wait_for_login();
 }
 
@@ -129,7 +133,7 @@ void Phone::log_in(const std::function<void(server::Account&)>& prepare) {
 
 // The replies that follow a login come one every tenth of a second.
 void Phone::wait_for_login() {
-  if (!world.run_until([this] { return !sees("menu/title.png"); }))
+  if (!world.run_until([this] { return !session().entry.has_start_screen(); }))
     throw std::runtime_error("the login failed");
   world.run(1200);
 }

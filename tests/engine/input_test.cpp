@@ -143,7 +143,10 @@ TEST_F(Input, AListTakesADragFromItsRowsCoastsAndKeepsOnlyTheRowsInView) {
 }
 
 TEST_F(Input, SliderAndTabBarReportTheChoice) {
-  auto slider = scene.add<Slider>(SliderLook{{120, 20}, "flag.png", "flag.png", "disc.png", {20, 20}}, 50);
+  auto slider = scene.add<Slider>(SliderLook{{120, 20}, {20, 20}}, 50);
+  slider->track().add_image("flag.png", slider->track_area());
+  slider->fill().add_image("flag.png", slider->track_area());
+  slider->handle().add_image("disc.png", slider->handle_area());
   slider->move_to(100, 20);
   drag({100, 20}, {125, 90}, 2);
   EXPECT_EQ(slider->value(), 75);

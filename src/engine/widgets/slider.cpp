@@ -8,11 +8,11 @@ namespace quorin::engine {
 Slider::Slider(Stage& stage, const SliderLook& look, int value)
     : Group(stage),
       track_(Rect::around({}, look.size)),
-      travel_(std::max(look.size.width - look.handle_size.width, 1.0)) {
-  add_image(look.track, track_);
-  fill_ = add_group();
-  fill_->add_image(look.fill, track_);
-  handle_ = add_image(look.handle, Rect::around({}, look.handle_size));
+      handle_size_(look.handle_size),
+      travel_(std::max(look.size.width - look.handle_size.width, 1.0)),
+      track_group_(add_group()),
+      fill_(add_group()),
+      handle_(add_group()) {
   set_value(value);
 
   on_touch([this](const Touch& touch) {

@@ -16,6 +16,12 @@ namespace {
 constexpr std::string_view backdrop = "image_download/menu_bg.jpg";
 constexpr auto streamed = core::Sounds::Loading::streamed;
 
+// Width to height, of the title and of the buttons' pictures.
+constexpr double title_aspect = 960.0 / 420;
+constexpr double play_aspect = 520.0 / 240;
+constexpr double login_aspect = 410.0 / 240;
+constexpr double exit_aspect = 160.0 / 150;
+
 }  // namespace
 
 Entry::Entry(const ui::Game& game, const core::Identity& identity, core::Credentials& credentials)
@@ -25,8 +31,26 @@ Entry::Entry(const ui::Game& game, const core::Identity& identity, core::Credent
       identity_(identity),
       credentials_(credentials) {}
 
+// Each part on its own: whatever is missing, Play, Login and Exit are there, by their pictures or their
+// words.
 void Entry::showMainMenu() try {
-  // The opening tune gives way to the hub's, which then plays on across the login.
+  PLAY_BG = false;
+  logged_in_ = false;
+  sender.refused();
+  sender.account_data = {};
+  main_menu_group_ = kit_.scene().add_group();
+  main_menu_group_->to_back();
+  ui::build_each(
+      kit_, "showMainMenu",
+      {[this] { play_opening_tunes(); },
+       [this] { ui::add_backdrop(kit_, *main_menu_group_, backdrop, kit_.metrics.screen, "showMainMenu"); },
+       [this] { add_menu(); }, [this] { screens_.shop->load_market(); }});
+} catch (...) {
+  errors_.report("showMainMenu");
+}
+
+// The opening tune gives way to the hub's, which then plays on across the login.
+void Entry::play_opening_tunes() {
   const auto play_on = [this] {
     kit_.sounds.play_sound_new({hub_tune_, core::music_channel, core::endlessly});
   };
@@ -34,45 +58,46 @@ void Entry::showMainMenu() try {
   kit_.sounds.play_sound_new({.file = kit_.sounds.load("sound/fon/menu-music_2.mp3", streamed),
                               .chanel = core::music_channel,
                               .oncomplete = play_on});
-  PLAY_BG = false;
-  logged_in_ = false;
-
-  main_menu_group_ = kit_.scene().add_group();
-  main_menu_group_->to_back();
-  main_menu_group_->add_image(backdrop, kit_.metrics.screen);
-  add_menu();
-  sender.refused();
-  sender.account_data = {};
-  screens_.shop->load_market();
-} catch (...) {
-  errors_.report("showMainMenu");
 }
 
+// Laid out by the pictures' proportions, so that their stand-ins take their places.
 void Entry::add_menu() {
   const double W = kit_.metrics.W;
   const double H = kit_.metrics.H;
   const core::Languages& languages = kit_.languages;
   Group& menu = *(main_menu_menu_group_ = main_menu_group_->add_group());
+  const auto word = [&languages](const std::string& name) {
+    return languages("main_menu", name + "_button");
+  };
 
-  const double title_bottom =
-      menu.add_image("images/menu/title.png")->fit_width(0.5 * W).place(Anchor::top, W / 2, 0).height();
-  const double button_height = (H - title_bottom) / 2;
+  const Size title{0.5 * W, 0.5 * W / title_aspect};
+  ui::add_or_stand_in(
+      kit_, menu, [&] { return menu.add_image("images/menu/title.png"); }, title,
+      languages("main_menu", "title"), "showMainMenu")
+      ->fit_width(title.width)
+      .place(Anchor::top, W / 2, 0);
+  const double button_height = (H - title.height) / 2;
 
-  menu_play_ = ui::add_button(menu, languages.picture("images/menu", "play"));
-  menu_play_->fit_height(button_height).place(Anchor::top, W / 2, title_bottom);
-  menu_play_->on_click([this] { sender.f_login(); });
+  // Login covers the lower third of Play, whose picture bears its word above it: so Play's stand-in is only
+  // as high as what shows of it.
+  menu_play_ = ui::add_button_or_stand_in(
+      kit_, menu, languages.picture("images/menu", "play"), button_height * play_aspect, 1.5 * play_aspect,
+      word("play"), [this] { sender.f_login(); }, "showMainMenu");
+  menu_play_->place(Anchor::top, W / 2, title.height);
 
-  auto login = ui::add_button(menu, languages.picture("images/menu", "login"));
-  login->fit_height(button_height).place(Anchor::top, W / 2, title_bottom + button_height * 2 / 3);
-  login->on_click([this] { acc_login(); });
+  ui::add_button_or_stand_in(
+      kit_, menu, languages.picture("images/menu", "login"), button_height * login_aspect, login_aspect,
+      word("login"), [this] { acc_login(); }, "showMainMenu")
+      ->place(Anchor::top, W / 2, title.height + button_height * 2 / 3);
 
-  auto menu_exit = menu.add<Button>(languages.picture("images/game/main", "exit2.png"),
-                                    languages.picture("images/game/main", "exit_pressed2.png"));
-  menu_exit->fit_height(0.15 * H).place(Anchor::bottom_right, W, H);
-  menu_exit->on_click([this] {
+  const auto quit = [this] {
     kit_.sounds.play(kit_.sounds.button_click);
     kit_.runtime.host.device.quit();
-  });
+  };
+  ui::add_button_or_stand_in(kit_, menu, languages.picture("images/game/main", "exit2.png"),
+                             languages.picture("images/game/main", "exit_pressed2.png"),
+                             {0.15 * H * exit_aspect, 0.15 * H}, word("exit"), quit, "showMainMenu")
+      ->place(Anchor::bottom_right, W, H);
 }
 
 // Its panels, fields and back-key entries go with it.
@@ -104,7 +129,7 @@ void Entry::press_play() const {
 
 void Entry::create_bg() try {
   remove_bg();
-  main_background_ = kit_.scene().add_image(backdrop, kit_.metrics.screen);
+  main_background_ = ui::add_backdrop(kit_, kit_.scene(), backdrop, kit_.metrics.screen, "create_bg");
 } catch (...) {
   errors_.report("create_bg");
 }
@@ -114,14 +139,16 @@ void Entry::play_menu_music() {
   PLAY_BG = false;
 }
 
+// What follows the login is built part by part: whatever fails, the player is let in.
 void Entry::auth_user(const protocol::reply::AuthUser& reply) try {
   if (!reply.result) return refuse(reply, kit_.languages("popup", "incorrect_user_pass"));
   enter(reply);
   if (reply.guest) credentials_.store_if_none(reply.email, reply.password);
-  build_frame();
-  screens_.community->create_private_message_stage();
-  screens_.battle->check_in_battle_flag();
-  kit_.activity.progress_bar(false);
+  build_frame("auth_user");
+  ui::build_each(
+      kit_, "auth_user",
+      {[this] { screens_.community->create_private_message_stage(); },
+       [this] { screens_.battle->check_in_battle_flag(); }, [this] { kit_.activity.progress_bar(false); }});
 } catch (...) {
   errors_.report("auth_user");
 }
@@ -130,10 +157,11 @@ void Entry::registration_response(const protocol::reply::RegistrationResponse& r
   if (!reply.result) return refuse(reply, reply.error + kit_.languages("popup", "incorrect_or_exists"));
   enter(reply);
   credentials_.update_auto_config(reply.email, reply.password);
-  build_frame();
-  screens_.hub->show_profile();
-  screens_.community->create_private_message_stage();
-  kit_.activity.progress_bar(false);
+  build_frame("registration_response");
+  ui::build_each(kit_, "registration_response",
+                 {[this] { screens_.hub->show_profile(); },
+                  [this] { screens_.community->create_private_message_stage(); },
+                  [this] { kit_.activity.progress_bar(false); }});
 } catch (...) {
   errors_.report("registration_response");
 }
@@ -146,12 +174,11 @@ void Entry::enter(const protocol::LoginReply& reply) {
 }
 
 // What stands around every screen after a login.
-void Entry::build_frame() {
-  screens_.hub->show_top_info_bar();
-  screens_.community->show_chat_button();
-  load_first_5_messages();
-  screens_.community->create_friends_stage();
-  create_bg();
+void Entry::build_frame(std::string_view label) {
+  ui::build_each(kit_, label,
+                 {[this] { screens_.hub->show_top_info_bar(); },
+                  [this] { screens_.community->show_chat_button(); }, [this] { load_first_5_messages(); },
+                  [this] { screens_.community->create_friends_stage(); }, [this] { create_bg(); }});
 }
 
 void Entry::refuse(const protocol::LoginReply& reply, const std::string& reason) {

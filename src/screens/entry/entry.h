@@ -32,12 +32,13 @@ class Entry : public ui::EntryScreens, ui::Feature {
   Recovery recovery;
 
  private:
+  void play_opening_tunes();
   void add_menu();
   void hideMainMenu();
   void acc_login();
   void registration_listener();
   void enter(const protocol::LoginReply& reply);
-  void build_frame();
+  void build_frame(std::string_view label);
   void refuse(const protocol::LoginReply& reply, const std::string& reason);
   void load_first_5_messages();
   void to_web();
@@ -47,9 +48,9 @@ class Entry : public ui::EntryScreens, ui::Feature {
   core::Sound hub_tune_;
   Handle<Group> main_menu_group_;
   Handle<Group> main_menu_menu_group_;
-  Handle<Button> menu_play_;
+  Handle<Node> menu_play_;
   Handle<Panel> login_group_;
-  Handle<Image> main_background_;
+  Handle<Node> main_background_;
   bool logged_in_ = false;
 };
 

@@ -17,6 +17,8 @@ constexpr int level_count = maps::company_map_points.size();
 constexpr int tutorial_level = 1;
 constexpr int last_introduced_level = 2;
 constexpr int campaign_battle = 2;
+constexpr Size map_picture{2560, 1792};  // In its pixels.
+const std::string label = "CompanyClass:create";
 
 // Shares of the map's width.
 constexpr double point_side = 0.015;
@@ -42,17 +44,13 @@ CompanyClass::CompanyClass(Stage& stage, const ui::Game& game)
       game_(game),
       company_level_(std::max(game.USER.header.company_level, 1)) {}
 
-// The map goes under the top bar, and its close button over it: so a map that cannot be drawn can still be
-// closed.
+// The map goes under the top bar, and its close button over it. Each part is built on its own, so that a map
+// that cannot be drawn can still be closed, and its points still lead to their battles.
 void CompanyClass::create(bool& show_alert_in_company) try {
   create_group({.y = kit_.metrics.header_bg_height});
-  try {
-    add_map();
-    centre_on_current_level();
-  } catch (...) {
-    errors_.report("CompanyClass:create");
-  }
-  add_close_button();
+  ui::build_each(
+      kit_, label,
+      {[this] { add_map(); }, [this] { centre_on_current_level(); }, [this] { add_close_button(); }});
 
   game_.screens.hub->hide_profile();
   game_.screens.hub->headerToFront();
@@ -63,32 +61,38 @@ void CompanyClass::create(bool& show_alert_in_company) try {
     kit_.popups.notice("company", "company_text");
   }
 } catch (...) {
-  errors_.report("CompanyClass:create");
+  errors_.report(label);
 }
 
+// Laid out by the picture's size, whether it shows or not.
 void CompanyClass::add_map() {
   sliding_group_ = create_group();
-  const Size map = create_image(folder + "Final_map.jpg", {sliding_group_})->natural_size();
+  ui::add_backdrop(kit_, *sliding_group_, folder + "Final_map.jpg",
+                   {0, 0, map_picture.width, map_picture.height}, label);
   sliding_group_->on_touch([this](const Touch& touch) {
     company_unit_listner(touch);
     return true;
   });
-  for (int level = 1; level <= level_count; ++level) add_point(level, map);
+  for (int level = 1; level <= level_count; ++level) add_point(level);
   sliding_group_->fit_width(2 * W);
 }
 
-// A point that cannot be drawn is left out.
-void CompanyClass::add_point(int level, Size map) try {
+// A point whose picture is missing is a plate that bears its level's number.
+void CompanyClass::add_point(int level) {
   const bool current = level == company_level_;
   const char* state = current ? "current" : level < company_level_ ? "passed" : "unclimbed";
-  const double side = (current ? current_point_side : point_side) * map.width;
-  sliding_group_->add_image(folder + state + "_point.png", Rect::around(place_of(level, map), {side, side}))
-      ->on_release([this, level] {
+  const double side = (current ? current_point_side : point_side) * map_picture.width;
+  ui::add_or_stand_in(
+      kit_, *sliding_group_,
+      [&] {
+        return sliding_group_->add_image(folder + state + "_point.png", Rect::around({}, {side, side}));
+      },
+      {side, side}, std::to_string(level), label)
+      ->move_to(place_of(level, map_picture))
+      .on_release([this, level] {
         if (level == tutorial_level) tutorial_play_button_listner();
         else if (level <= company_level_) company_play_button_listner(level);
       });
-} catch (...) {
-  errors_.report("CompanyClass:create");
 }
 
 // A finished campaign opens at the top left corner.
@@ -113,7 +117,7 @@ void CompanyClass::add_close_button() {
         hide();
         game_.screens.entry->PLAY_BG = false;
       },
-      "CompanyClass:create");
+      label);
   close_control->place(Anchor::top, W - backing_width / 2, 0);
   kit_.back_key.push(close_control);
 }

@@ -16,7 +16,7 @@ class CompanyClass : public ui::GameDesignClass {
 
  private:
   void add_map();
-  void add_point(int level, Size map);
+  void add_point(int level);
   void centre_on_current_level();
   void add_close_button();
 

@@ -19,15 +19,24 @@ const std::string folder = "images/game/main";
 constexpr Millis action_delay = 100;
 constexpr int ordinary_battle = 1;
 
+// Width to height, of the pictures of the bottom bar's buttons, of the large buttons and of their captions.
+constexpr double bottom_button_aspect = 172.0 / 130;
+constexpr double large_button_aspect = 380.0 / 304;
+constexpr double caption_aspect = 360.0 / 64;
+
+const std::string label = "show_profile";
+
 }  // namespace
 
+// Laid out by the screen's measures and the pictures' proportions, each part on its own: whatever picture is
+// missing, every way on is there, by its picture or its word.
 void HubScreen::create() {
-  add_large_buttons(add_bottom_bar().top());
+  const Rect bar{0, 0.85 * H, W, 0.15 * H};
+  ui::build_each(kit_, label, {[&] { add_bottom_bar(bar); }, [&] { add_large_buttons(bar.top()); }});
 }
 
-Rect HubScreen::add_bottom_bar() {
-  const Rect bar{0, 0.85 * H, W, 0.15 * H};
-  add_image("images/menu/dawn.png", bar);
+void HubScreen::add_bottom_bar(const Rect& bar) {
+  ui::add_backdrop(kit_, *this, "images/menu/dawn.png", bar, label);
 
   ui::CommunityScreens& community = *game_.screens.community;
   add_bottom_button(bar, 0, "settings", [this] { hub_.show_settings(); });
@@ -41,25 +50,27 @@ Rect HubScreen::add_bottom_bar() {
   add_bottom_button(bar, 5, "exit", [this] {
     kit_.runtime.host.device.quit();
   })->place(Anchor::right, W, bar.centre().y);
-  return bar;
 }
 
-Handle<Button> HubScreen::add_bottom_button(const Rect& bar, int place, const char* name, Action action) {
-  auto button = ui::add_button(*this, languages_.picture(folder, name));
-  button->fit_height(0.8 * bar.height);
+Handle<Node> HubScreen::add_bottom_button(const Rect& bar, int place, const char* name, Action action) {
+  const double height = 0.8 * bar.height;
+  auto button = ui::add_button_or_stand_in(
+      kit_, *this, languages_.picture(folder, name), height * bottom_button_aspect, bottom_button_aspect,
+      languages_("hub", name),
+      [this, action = std::move(action)] {
+        sounds_.play(sounds_.button_click);
+        // A hasty second tap must not open a second window.
+        opening_.replace(after(action_delay, action));
+      },
+      label);
   button->place(Anchor::left, place * 1.5 * button->width(), bar.centre().y);
-  button->on_click([this, action = std::move(action)] {
-    sounds_.play(sounds_.button_click);
-    // A hasty second tap must not open a second window.
-    opening_.replace(after(action_delay, action));
-  });
   return button;
 }
 
 void HubScreen::add_large_buttons(double bottom) {
   const Rect backing =
       Rect::around({W / 2, (kit_.metrics.header_bg_height + bottom) / 2}, {0.95 * W, 0.5 * H});
-  add_image(folder + "/profile_layout.png", backing);
+  ui::add_backdrop(kit_, *this, folder + "/profile_layout.png", backing, label);
 
   const ui::Screens& screens = game_.screens;
   const auto unless_tour = [this](const Action& open) {
@@ -72,17 +83,27 @@ void HubScreen::add_large_buttons(double bottom) {
       {"editor", unless_tour([&screens] { screens.collection->show_editor(); })},
   };
 
-  double x = backing.left();
-  for (const auto& [name, action] : buttons) {
-    auto button = ui::add_button(*this, fmt::format("{}/{}", folder, name));
-    const Rect face =
-        button->fit_height(backing.width / 5).place(Anchor::left, x, backing.centre().y).bounds();
-    button->on_click([this] { sounds_.play(sounds_.button_click); });
-    button->on_click(action);
-    add_image(languages_.picture(folder, name + ".png"))
-        ->fit_height(face.height / 5)
-        .place(Anchor::top, face.at(Anchor::bottom));
-    x = face.right();
+  // As high as a fifth of the backing's width, side by side from its left edge.
+  const double height = backing.width / 5;
+  const Size face{height * large_button_aspect, height};
+  const Size caption{face.height / 5 * caption_aspect, face.height / 5};
+  for (std::size_t index = 0; index < std::size(buttons); ++index) {
+    const auto& [name, action] = buttons[index];
+    const std::string& word = languages_("hub", name);
+    const Point centre{backing.left() + (static_cast<double>(index) + 0.5) * face.width, backing.centre().y};
+    ui::add_button_or_stand_in(
+        kit_, *this, fmt::format("{}/{}", folder, name), face.width, large_button_aspect, word,
+        [this, action = action] {
+          sounds_.play(sounds_.button_click);
+          action();
+        },
+        label)
+        ->move_to(centre);
+    ui::add_or_stand_in(
+        kit_, *this, [&] { return add_image(languages_.picture(folder, name + ".png")); }, caption, word,
+        label)
+        ->fit_height(caption.height)
+        .place(Anchor::top, centre.x, centre.y + face.height / 2);
   }
 }
 

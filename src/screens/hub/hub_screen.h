@@ -16,15 +16,15 @@ class HubScreen : public ui::View {
   void hide_registration_button() const { registration_button_.remove(); }
 
  private:
-  Rect add_bottom_bar();
-  Handle<Button> add_bottom_button(const Rect& bar, int place, const char* name, Action action);
+  void add_bottom_bar(const Rect& bar);
+  Handle<Node> add_bottom_button(const Rect& bar, int place, const char* name, Action action);
   void add_large_buttons(double bottom);
   void play();
   void open_soon(Action open);
 
   const ui::Game game_;
   Hub& hub_;
-  Handle<Button> registration_button_;
+  Handle<Node> registration_button_;
   Task opening_;
 };
 

@@ -16,6 +16,7 @@ namespace {
 const std::string folder = "images/game/settings";
 
 constexpr int row_count = 5;
+const std::string label = "show_settings";
 constexpr Color dimming{0, 0, 100, 125};
 constexpr Color other_language{80, 114, 143};
 
@@ -34,16 +35,10 @@ std::string percent(int volume) {
 void SettingsOverlay::create() {
   content_ = add_window();
   settings_items_menu_group_ = add_group();
-  int index = 0;
-  for (const auto add_row : {&SettingsOverlay::add_language_row, &SettingsOverlay::add_volume_row,
-                             &SettingsOverlay::add_rating_row, &SettingsOverlay::add_search_row,
-                             &SettingsOverlay::add_support_row}) {
-    try {
-      (this->*add_row)(row(index++));
-    } catch (...) {
-      errors_.report("show_settings");
-    }
-  }
+  ui::build_each(kit_, label,
+                 {[this] { add_language_row(row(0)); }, [this] { add_volume_row(row(1)); },
+                  [this] { add_rating_row(row(2)); }, [this] { add_search_row(row(3)); },
+                  [this] { add_support_row(row(4)); }});
   settings_clan_menu_group_ = add<ClanScreens>(game_, hub_, content_, settings_items_menu_group_);
 }
 
@@ -52,11 +47,10 @@ Rect SettingsOverlay::add_window() {
   const double top = kit_.metrics.header_bg_height;
   add_rect({0, top, W, H}, dimming)->swallow_touches();
   const Rect panel = Rect::around({W / 2, (top + H) / 2}, {0.98 * W, H - 1.2 * top});
-  ui::add_backdrop(kit_, *this, folder + "/bg.png", panel, "show_settings", 0.02 * H);
+  ui::add_backdrop(kit_, *this, folder + "/bg.png", panel, label, 0.02 * H);
 
   auto close = ui::add_close_control(
-      kit_, *this, folder + "/set_close", 0.08 * H, [this] { settings_return_button_listner(); },
-      "show_settings");
+      kit_, *this, folder + "/set_close", 0.08 * H, [this] { settings_return_button_listner(); }, label);
   const double side = close->height();
   close->move_to(panel.right() - 0.8 * side, panel.top() + 0.8 * side);
   kit_.back_key.push(close);
@@ -64,12 +58,10 @@ Rect SettingsOverlay::add_window() {
   add_text(languages_("settings", "settings_text"), 1.2 * text_size_)
       ->place(Anchor::left, panel.left() + 2 * step_, close->y());
   Rect rule{W / 2 - 0.48 * panel.width, close->y() + 0.75 * side, 0.96 * panel.width, 0};
-  try {
-    auto line = add_image(folder + "/line.png");
-    rule = line->stretch(rule.width, line->height()).move_to(W / 2, rule.y).bounds();
-  } catch (...) {
-    errors_.report("show_settings");
-  }
+  ui::build_each(kit_, label, {[&] {
+                   auto line = add_image(folder + "/line.png");
+                   rule = line->stretch(rule.width, line->height()).move_to(W / 2, rule.y).bounds();
+                 }});
   return {rule.left(), rule.bottom(), rule.width, panel.bottom() - 1.5 * step_ - rule.bottom()};
 }
 
@@ -101,20 +93,24 @@ void SettingsOverlay::add_language_row(const Rect& row) {
   }
 }
 
+// The slider's track, fill and handle are plain boxes where their pictures are missing; its frame is left
+// out.
 void SettingsOverlay::add_volume_row(const Rect& row) {
   Group& rows = *settings_items_menu_group_;
-  const Rect label = add_label(row, languages_("settings", "volume"))->bounds();
+  const Rect label_area = add_label(row, languages_("settings", "volume"))->bounds();
   auto value = rows.add_text(percent(settings_.VOLUME()), text_size_);
-  value->place(Anchor::left, label.right() + 2 * step_, row.centre().y);
+  value->place(Anchor::left, label_area.right() + 2 * step_, row.centre().y);
 
-  const engine::SliderLook look{.size = {slider_width * W, label.height},
-                                .track = folder + "/maska11.png",
-                                .fill = folder + "/handle_bg.png",
-                                .handle = folder + "/handle.png",
-                                .handle_size = {0.75 * label.height, label.height}};
+  const engine::SliderLook look{.size = {slider_width * W, label_area.height},
+                                .handle_size = {0.75 * label_area.height, label_area.height}};
   auto slider = rows.add<engine::Slider>(look, settings_.VOLUME());
   slider->move_to(row.right() - look.size.width / 2, row.centre().y);
-  rows.add_image(folder + "/maska_.png", slider->bounds());
+  const Rect track = slider->track_area();
+  const double corner = track.height / 4;
+  ui::add_backdrop(kit_, slider->track(), folder + "/maska11.png", track, label, corner);
+  ui::add_backdrop(kit_, slider->fill(), folder + "/handle_bg.png", track, label, corner);
+  ui::add_backdrop(kit_, slider->handle(), folder + "/handle.png", slider->handle_area(), label, corner);
+  ui::build_each(kit_, label, {[&] { rows.add_image(folder + "/maska_.png", slider->bounds()); }});
   slider->on_change([this, value](int volume, engine::Phase) {
     value->set_text(percent(volume));
     change_volume(volume);
@@ -122,15 +118,17 @@ void SettingsOverlay::add_volume_row(const Rect& row) {
 }
 
 void SettingsOverlay::add_rating_row(const Rect& row) {
-  const Rect label = add_label(row, languages_("rating", "rating"))->bounds();
-  switch_area_ = {row.right() - switch_width * W, label.top(), switch_width * W, label.height};
+  const Rect label_area = add_label(row, languages_("rating", "rating"))->bounds();
+  switch_area_ = {row.right() - switch_width * W, label_area.top(), switch_width * W, label_area.height};
   rating_on_btn_ = settings_items_menu_group_->add_group();
   draw_clicker();
 }
 
-Handle<Image> SettingsOverlay::add_menu_row(const Rect& row, const char* key) {
-  auto strip = settings_items_menu_group_->add_image(
-      folder + "/menu_bg1.png", Rect::around(row.centre(), {content_.width, 0.9 * row.height}));
+// The strip takes the row's touches, also as the plain box that stands in for it.
+Handle<Node> SettingsOverlay::add_menu_row(const Rect& row, const char* key) {
+  auto strip = ui::add_backdrop(kit_, *settings_items_menu_group_, folder + "/menu_bg1.png",
+                                Rect::around(row.centre(), {content_.width, 0.9 * row.height}), label,
+                                0.2 * row.height);
   add_label(row, languages_("settings", key));
   return strip;
 }
@@ -174,16 +172,22 @@ void SettingsOverlay::change_volume(int volume) {
   settings_.save_volume();
 }
 
-// Only the half that the knob is on can be touched.
+// Only the half that the knob is on can be touched. The picture shows both halves; where it is missing, a
+// plate on that half bears the state's word.
 void SettingsOverlay::draw_clicker() {
   const bool on = game_.USER.rating_on;
   rating_on_btn_->clear();
-  rating_on_btn_->add_image(languages_.picture(folder, on ? "on.png" : "off.png"), switch_area_);
-
   Rect half = switch_area_;
   half.width /= 2;
   if (on) half.x += half.width;
-  rating_on_btn_->add_rect(half, Color::transparent)->on_release([this, on] { rating_on_btn_listener(on); });
+
+  Group& group = *rating_on_btn_;
+  const std::string picture = languages_.picture(folder, on ? "on.png" : "off.png");
+  auto shown = ui::add_or_stand_in(
+      kit_, group, [&] { return group.add_image(picture, switch_area_); }, half.size(),
+      languages_("settings", on ? "on" : "off"), "draw_clicker");
+  if (!dynamic_cast<Image*>(shown.get())) shown->move_to(half.centre());
+  group.add_rect(half, Color::transparent)->on_release([this, on] { rating_on_btn_listener(on); });
 }
 
 void SettingsOverlay::rating_on_btn_listener(bool on) try {

@@ -40,7 +40,7 @@ class SettingsOverlay : public ui::View {
   void add_language_row(const Rect& row);
   void add_volume_row(const Rect& row);
   void add_rating_row(const Rect& row);
-  Handle<Image> add_menu_row(const Rect& row, const char* key);
+  Handle<Node> add_menu_row(const Rect& row, const char* key);
   void add_search_row(const Rect& row);
   void add_support_row(const Rect& row);
 

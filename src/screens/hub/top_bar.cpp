@@ -23,30 +23,38 @@ constexpr double exp_line_width = 0.25;  // Of the screen's.
 constexpr Millis fade_time = 500;
 constexpr Millis opening_delay = 100;
 
+// Width to height, of the pictures of the coins and the four middle slots.
+constexpr double coin_aspect = 70.0 / 86;
+constexpr double icon_aspect = 126.0 / 98;
+
+// What fails in the bar is told of under the operation that builds it.
+const std::string label = "show_top_info_bar";
+
 }  // namespace
 
+// Laid out by the screen's measures, each part on its own: whatever picture is missing, every way on is
+// there, by its picture or its word.
 void TopBar::create(int unread) {
-  add_image(folder + "/bg.png", {0, 0, W, height_});
-  const double user_end = add_user_block() + step_;
-  draw_vertical_border(user_end);
-
+  const Rect badge{step_, 0, badge_height * height_, badge_height * height_};
+  const double user_end = badge.right() + exp_line_width * W + step_;
   auto twelve_digits = add_text("000000000000", amount_size * height_);
   const double money_start = W - twelve_digits->width();
   twelve_digits.remove();
-  add_money_block({money_start, 0, W - money_start, height_});
-  draw_vertical_border(money_start);
 
-  add_slots(user_end + step_, money_start);
-  show_unread(unread);
+  const Rect bar{0, 0, W, height_};
+  const Rect money{money_start, 0, W - money_start, height_};
+  ui::build_each(kit_, label,
+                 {[&] { ui::add_backdrop(kit_, *this, folder + "/bg.png", bar, label); },
+                  [&] { add_user_block(badge); }, [&] { draw_vertical_border(user_end); },
+                  [&] { add_money_block(money); }, [&] { draw_vertical_border(money_start); },
+                  [&] { add_slots(user_end + step_, money_start); }, [&] { show_unread(unread); }});
 }
 
-// Returns its right edge.
-double TopBar::add_user_block() {
+void TopBar::add_user_block(const Rect& badge) {
   const protocol::Header& header = game_.USER.header;
-  const Rect badge = add_image(folder + "/level.png")
-                         ->fit_height(badge_height * height_)
-                         .place(Anchor::top_left, step_, 0)
-                         .bounds();
+  ui::add_or_stand_in(
+      kit_, *this, [&] { return add_image(folder + "/level.png", badge); }, badge.size(), "", label)
+      ->move_to(badge.centre());
   add_text(std::to_string(header.level), kit_.metrics.header_text_size)
       ->limit(0.7 * badge.width)
       .emboss()
@@ -60,11 +68,9 @@ double TopBar::add_user_block() {
   header_exp_line_->change_value(std::max(header.current_exp / std::max<double>(header.max_exp, 1), 0.001));
   header_exp_line_->move_to(badge.right(), height_ / 2);
 
-  const double right = badge.right() + exp_line_width * W;
-  add_rect({0, 0, right + step_, height_}, Color::transparent)->on_tap([this] {
+  add_rect({0, 0, badge.right() + exp_line_width * W + step_, height_}, Color::transparent)->on_tap([this] {
     game_.screens.community->showUserInfo_request(game_.USER.user_id);
   });
-  return right;
 }
 
 void TopBar::add_money_block(const Rect& area) {
@@ -86,7 +92,9 @@ void TopBar::show_money() {
   double x = 0;
   const auto append = [&](Node& node) { x = node.place(Anchor::left, x, 0).bounds().right() + step_; };
   const auto append_amount = [&](const char* coin, int amount) {
-    append(row.add_image(folder + coin)->fit_height(coin_height * height_));
+    const Size size{coin_height * height_ * coin_aspect, coin_height * height_};
+    append(*ui::add_or_stand_in(
+        kit_, row, [&] { return row.add_image(folder + coin, Rect::around({}, size)); }, size, "", label));
     append(*row.add_text(core::cut_money(amount), amount_size * height_));
   };
   append_amount("/gold.png", game_.USER.header.gold);
@@ -118,28 +126,30 @@ void TopBar::add_slots(double left, double right) {
   ui::CommunityScreens& community = *game_.screens.community;
 
   add_envelope(slot(0));
-  add_icon(slot(1), "chat_default.png", "chat_active.png",
-           [&community] { community.buttonChatReleaseHead(); });
+  add_column_icon(slot(1), "chat_default.png", "chat_active.png", "chat",
+                  [&community] { community.buttonChatReleaseHead(); });
   draw_vertical_border(slot(2).left());
-  add_icon(slot(2), "friends_default.png", "friends_active.png",
-           [&community] { community.header_friends_listner(); });
-
-  auto clan = add_image(languages_.picture(folder, "clan_under_constr.png"));
-  place_in_slot(*clan, slot(3));
-  clan->on_release([this] { kit_.popups.notice("clan_logo_info", "clan_logo"); });
+  add_column_icon(slot(2), "friends_default.png", "friends_active.png", "friends",
+                  [&community] { community.header_friends_listner(); });
+  add_icon(slot(3), "clan_under_constr.png", "clan_under_constr.png", "clan",
+           [this] { kit_.popups.notice("clan_logo_info", "clan_logo"); });
 }
 
 void TopBar::add_envelope(const Rect& slot) {
   const auto open = [this] { game_.screens.community->header_private_message_listner(); };
-  empty_envelope_ = add_icon(slot, "not_active_message.png", "active_message.png", open);
-  envelope_ = add_icon(slot, "not_active_message.png", "active_message.png", open);
+  empty_envelope_ = add_column_icon(slot, "not_active_message.png", "active_message.png", "mail", open);
+  envelope_ = add_column_icon(slot, "not_active_message.png", "active_message.png", "mail", open);
   envelope_->set_alpha(0);
 
   unread_badge_ = add_group();
-  const double size = unread_badge_->add_image(folder + "/message_notification.png")
-                          ->fit_height(unread_badge_height * height_)
-                          .width();
-  unread_count_ = unread_badge_->add_text("", kit_.metrics.header_text_size / 2, Color::black);
+  const double size = unread_badge_height * height_;
+  const auto bead = [&] {
+    return unread_badge_->add_image(folder + "/message_notification.png", Rect::around({}, {size, size}));
+  };
+  auto shown = ui::add_or_stand_in(kit_, *unread_badge_, bead, {size, size}, "", label);
+  // Black is read on the picture's yellow, white on the stand-in.
+  const Color ink = dynamic_cast<Image*>(shown.get()) ? Color::black : Color::white;
+  unread_count_ = unread_badge_->add_text("", kit_.metrics.header_text_size / 2, ink);
   unread_count_->limit(0.9 * size);
   unread_badge_->move_to(envelope_->bounds().at(Anchor::top_right) + Point{-size / 4, size / 4}).set_alpha(0);
 }
@@ -153,20 +163,34 @@ void TopBar::show_unread(int count) {
                      empty_envelope_->animate({.time = fade_time, .alpha = 1 - shown})};
 }
 
-// The icon's whole column of the bar can be touched.
-Handle<Button> TopBar::add_icon(const Rect& slot, const char* normal, const char* pressed,
-                                const Action& action) {
-  auto column = add_rect(slot, Color::transparent);
-  auto icon = add<Button>(languages_.picture(folder, normal), languages_.picture(folder, pressed));
+// The pictures `normal` and `pressed` of the language's folder, or the stand-in that bears the words of
+// `key`.
+Handle<Node> TopBar::add_icon(const Rect& slot, const char* normal, const char* pressed, const char* key,
+                              const Action& action) {
+  const double height = icon_height();
+  auto icon = ui::add_button_or_stand_in(kit_, *this, languages_.picture(folder, normal),
+                                         languages_.picture(folder, pressed), {icon_aspect * height, height},
+                                         languages_("hub", key), action, label);
   place_in_slot(*icon, slot);
-  icon->on_click(action);
+  return icon;
+}
+
+// The icon's whole column of the bar can be touched.
+Handle<Node> TopBar::add_column_icon(const Rect& slot, const char* normal, const char* pressed,
+                                     const char* key, const Action& action) {
+  auto column = add_rect(slot, Color::transparent);
+  auto icon = add_icon(slot, normal, pressed, key, action);
   column->resize({icon->width(), height_}).on_release(action);
   return icon;
 }
 
-void TopBar::place_in_slot(Node& icon, const Rect& slot) const {
+double TopBar::icon_height() const {
   const double scale_coef = W == 1024 ? 0.65 : 0.75;
-  icon.fit_inside(slot.width, scale_coef * height_)
+  return scale_coef * height_;
+}
+
+void TopBar::place_in_slot(Node& icon, const Rect& slot) const {
+  icon.fit_inside(slot.width, icon_height())
       .place(Anchor::top, slot.centre().x, (1 - coin_height) / 2 * height_);
 }
 

@@ -21,11 +21,15 @@ class TopBar : public ui::View {
   void show_unread(int count);
 
  private:
-  double add_user_block();
+  void add_user_block(const Rect& badge);
   void add_money_block(const Rect& area);
   void add_slots(double left, double right);
   void add_envelope(const Rect& slot);
-  Handle<Button> add_icon(const Rect& slot, const char* normal, const char* pressed, const Action& action);
+  Handle<Node> add_icon(const Rect& slot, const char* normal, const char* pressed, const char* key,
+                        const Action& action);
+  Handle<Node> add_column_icon(const Rect& slot, const char* normal, const char* pressed, const char* key,
+                               const Action& action);
+  double icon_height() const;
   void place_in_slot(Node& icon, const Rect& slot) const;
   void draw_vertical_border(double x);
   void moving_objects_in_head(double distance);
@@ -39,8 +43,8 @@ class TopBar : public ui::View {
   Handle<ui::ProgressBarClass> header_exp_line_;
   Handle<Image> header_clan_picture_;
 
-  Handle<Button> envelope_;
-  Handle<Button> empty_envelope_;
+  Handle<Node> envelope_;
+  Handle<Node> empty_envelope_;
   Handle<Group> unread_badge_;
   Handle<Text> unread_count_;
   std::vector<Task> envelope_fades_;

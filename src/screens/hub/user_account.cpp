@@ -22,11 +22,10 @@ void UserAccountClass::create_account_stage() try {
   add_row(pwdField_, 2, "pass", {.secure = true});
 
   const core::Metrics& m = kit_.metrics;
-  create_title({.txt = languages_("settings", "up_load"),
-                .txt_size = text_scale * m.header_text_size,
-                .at = {.reference_point = Anchor::bottom,
-                       .x = W / 2,
-                       .y = background->bounds().bottom() - 2 * m.header_step}})
+  create_title(
+      {.txt = languages_("settings", "up_load"),
+       .txt_size = text_scale * m.header_text_size,
+       .at = {.reference_point = Anchor::bottom, .x = W / 2, .y = frame.bottom() - 2 * m.header_step}})
       ->on_release([this] { send_acc_data_button_listner(); });
 } catch (...) {
   errors_.report("UserAccountClass:create_account_stage");
@@ -39,12 +38,13 @@ void UserAccountClass::close() {
 
 void UserAccountClass::add_row(ui::Input& input, int row, const char* label, ui::InputStyle style) {
   const core::Metrics& m = kit_.metrics;
-  const Rect window = background->bounds();
-  const Size cross = close_button->bounds().size();
+  // Laid out by the window's measures, which hold whether its pictures showed or not.
+  const Rect& window = frame;
+  const Size cross = close_control->bounds().size();
   const double text_size = text_scale * m.header_text_size;
-  const double input_height = (window.height - close_button->y() - text_size - 3 * cross.height) / 4;
+  const double input_height = (window.height - close_control->y() - text_size - 3 * cross.height) / 4;
   const double gap = cross.height / 4;
-  const double y = line->y() + 0.75 * cross.width + gap + row * (input_height + gap);
+  const double y = line_y + 0.75 * cross.width + gap + row * (input_height + gap);
   const double width = window.width / 2 - 4 * m.header_step;
 
   input = create_input({.width = width,
