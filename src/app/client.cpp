@@ -114,8 +114,8 @@ void Client::server_error() {
   services_.activity.progress_bar(false);
   // It may be all the answer that Play gets.
   session_->entry.sender.refused();
-  session_->battles.server_error();
-  session_->community.records.refused();
+  // Otherwise it answers the oldest request that waits.
+  services_.link.awaited.refused();
   session_->kit.popups.notice("error", "server_error");
 }
 

@@ -6,6 +6,8 @@
 #include "app/session.h"
 #include "protocol/link.h"
 #include "screens/battle/battle.h"
+#include "screens/community/records/history.h"
+#include "screens/community/records/rating.h"
 #include "screens/tutorial/script.h"
 
 namespace quorin::app {
@@ -71,7 +73,7 @@ void add_battle(ReplyTable& f, battle::Battles& battles) {
   f.on(battles.battle(), &Battle::turret_set_target);
   f.on(battles.battle(), &Battle::get_damage);
   f.on(battles.battle(), &Battle::make_magic_request);
-  f.on(battles.battle(), &Battle::end_of_battle);
+  f.on(battles, &battle::Battles::end_of_battle);
 }
 
 void add_tutorial(ReplyTable& f, tutorial::Tutorial& tutorial) {
@@ -102,8 +104,8 @@ void add_records(ReplyTable& f, community::Records& records) {
   using community::Records;
   f.on(records.user_info, records, &Records::showUserInfo_response);
   f.on(records, &Records::user_searching_response);
-  f.on(records, &Records::history_response);
-  f.on(records, &Records::rating_response);
+  f.on(records.history_pages, &community::HistoryClass::history_response);
+  f.on(records.rating_pages, &community::RatingClass::rating_response);
   f.on(records, &Records::send_bonus);
 }
 

@@ -1,11 +1,13 @@
 // Which function handles which reply.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <map>
 #include <optional>
 
+#include "core/ledger.h"
 #include "core/server_link.h"
 #include "engine/scene/handle.h"
 #include "engine/time/scheduler.h"
@@ -14,12 +16,19 @@
 
 namespace quorin::core {
 
-// A request that has gone out and is not answered yet. Replies do not say what they answer, so a reply that
-// comes while none is awaited answers nothing. One that comes late still answers; but nothing is held back
-// for it once it is overdue.
-class Awaited {
+// Requests of one kind that have gone out and are not answered yet. Replies do not say what they answer, so
+// a reply that comes while none is awaited answers nothing. One that comes late still answers; but nothing is
+// held back for it once it is overdue.
+class Awaited : public Ledger::Kind {
  public:
-  void asked() { ++unanswered_; }
+  // `on_refusal` runs when the server refuses one of them, in place of its answer.
+  explicit Awaited(Ledger& ledger, Action on_refusal = {})
+      : Kind(ledger), on_refusal_(std::move(on_refusal)) {}
+
+  void asked() {
+    ++unanswered_;
+    enter();
+  }
   // The same, for a request that holds the next one back until it is answered: it went out at `now` on the
   // scheduler's clock.
   void asked(Millis now) {
@@ -33,59 +42,91 @@ class Awaited {
   bool answered() {
     if (unanswered_ == 0) return false;
     --unanswered_;
+    leave();
     return true;
   }
 
  private:
+  void refused() override {
+    --unanswered_;
+    if (on_refusal_) on_refusal_();
+  }
+
+  Action on_refusal_;
   int unanswered_ = 0;
   Millis last_asked_ = 0;
 };
 
-// Requests of a few kinds, each answered by one reply, in the order in which they went out: a refusal may
-// stand for the answer of any kind, so only the order tells what it answers.
-template <class Kind>
-class AwaitedInOrder {
+// Requests each answered by one reply, in the order in which they went out, each with what its answer needs:
+// its kind where a reply may answer any of a few, as a refusal does.
+template <class Entry>
+class AwaitedInOrder : public Ledger::Kind {
  public:
-  void asked(Kind kind) { waiting_.push_back(kind); }
-  // Whether the reply answers the oldest request, which is of that kind; it is used up then. A reply for
+  explicit AwaitedInOrder(Ledger& ledger) : Kind(ledger) {}
+
+  void asked(Entry entry) {
+    waiting_.push_back(std::move(entry));
+    enter();
+  }
+  // Whether the reply answers the oldest request, which is `entry`'s kind; it is used up then. A reply for
   // another kind answers nothing.
-  bool answered(Kind kind) {
-    if (waiting_.empty() || waiting_.front() != kind) return false;
-    waiting_.pop_front();
+  bool answered(const Entry& entry) {
+    if (waiting_.empty() || !(waiting_.front() == entry)) return false;
+    answered_first();
     return true;
   }
-  // The oldest request is refused, whatever its kind.
-  void refused() {
-    if (!waiting_.empty()) waiting_.pop_front();
+  // The oldest request is answered, whatever its kind; none when nothing was awaited.
+  std::optional<Entry> answered_first() { return answered_at(waiting_.begin()); }
+  // The oldest request that `answers` picks. Those before it are forgotten: their answers came in another
+  // shape, which nothing took for them.
+  template <class Picks>
+  std::optional<Entry> answered_if(const Picks& answers) {
+    const auto found = std::ranges::find_if(waiting_, answers);
+    if (found == waiting_.end()) return std::nullopt;
+    for (auto before = found - waiting_.begin(); before > 0; --before) answered_first();
+    return answered_first();
   }
+  // Those that `gone` picks are awaited no more: the server will refuse them in a shape that nothing takes.
+  template <class Picks>
+  void forget(const Picks& gone) {
+    for (auto entry = waiting_.begin(); entry != waiting_.end();) {
+      if (!gone(*entry)) {
+        ++entry;
+        continue;
+      }
+      leave(static_cast<std::size_t>(entry - waiting_.begin()));
+      entry = waiting_.erase(entry);
+    }
+  }
+  bool empty() const { return waiting_.empty(); }
 
  private:
-  std::deque<Kind> waiting_;
+  std::optional<Entry> answered_at(typename std::deque<Entry>::iterator entry) {
+    if (entry == waiting_.end()) return std::nullopt;
+    leave(static_cast<std::size_t>(entry - waiting_.begin()));
+    Entry answered = std::move(*entry);
+    waiting_.erase(entry);
+    return answered;
+  }
+  void refused() override { waiting_.pop_front(); }
+
+  std::deque<Entry> waiting_;
 };
 
-// Requests of one kind, each with the window that asked it, oldest first. Replies come in the order of their
-// requests, so each answers the oldest one: it is for that window, and for none if that window is gone, even
-// when another of its kind has opened since.
+// Requests for the windows that asked them, oldest first: each answer is for the window of the oldest, and
+// for none if that window is gone, even when another of its kind has opened since.
 template <class Asker>
-class Askers {
+class Askers : public AwaitedInOrder<engine::Handle<Asker>> {
  public:
-  void asked(Asker& asker) { askers_.emplace_back(asker); }
+  using AwaitedInOrder<engine::Handle<Asker>>::AwaitedInOrder;
+
+  void asked(Asker& asker) { AwaitedInOrder<engine::Handle<Asker>>::asked(asker); }
   // The window that the oldest request is for, which is answered now; none when that window is gone or
   // nothing was awaited.
   Asker* answered() {
-    if (askers_.empty()) return nullptr;
-    Asker* asker = askers_.front().get();
-    askers_.pop_front();
-    return asker;
+    const auto asker = this->answered_first();
+    return asker ? asker->get() : nullptr;
   }
-  // A refusal does not say which request it answers. Those of windows that are gone are forgotten, so that
-  // none of them takes the answer of a window that still waits.
-  void refused() {
-    std::erase_if(askers_, [](const engine::Handle<Asker>& asker) { return !asker; });
-  }
-
- private:
-  std::deque<engine::Handle<Asker>> askers_;
 };
 
 class ReplyTable {
@@ -130,6 +171,17 @@ class ReplyTable {
     on(Reply::reply, [&request, &object, handler](const protocol::Message& message) {
       const auto reply = read<Reply>(message, {}, [&request] { request.answered(); });
       if (reply && request.answered()) (object.*handler)(*reply);
+    });
+  }
+
+  // For the answer to the oldest of `askers`, which it uses up, also when it cannot be read; it goes to the
+  // window that asked, if that is still there.
+  template <class Asker, class Reply>
+  void on(Askers<Asker>& askers, void (Asker::*handler)(const Reply&)) {
+    on(Reply::reply, [&askers, handler](const protocol::Message& message) {
+      const auto reply = read<Reply>(message, {}, [&askers] { askers.answered(); });
+      Asker* const asker = reply ? askers.answered() : nullptr;
+      if (asker) (asker->*handler)(*reply);
     });
   }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/ledger.h"
 #include "core/vocabulary.h"
 #include "engine/host/network.h"
 #include "protocol/frame.h"
@@ -58,6 +59,9 @@ class ServerLink {
 
   // Absent before the first connect and when forgotten; else `no_address` or the connection's local address.
   std::optional<std::string> ip;
+
+  // What waits for the server's answer on the connection, in the order in which it was asked.
+  Ledger awaited;
 
   Signal<void(const protocol::Message&)> reply_arrived;
   // Something other than a reply arrived. The poll has stopped.

@@ -80,10 +80,15 @@ void Battles::set_oponent(const protocol::reply::SetOponent& start) {
   screens_.entry->remove_bg();
 }
 
+void Battles::end_of_battle(const protocol::reply::EndOfBattle& verdict) {
+  if (surrenders_.answered()) return;
+  if (battle_) battle_->end_of_battle(verdict);
+}
+
 // It also ends the wait of a player who came back to a battle in its last moment.
 void Battles::win_calculation(const protocol::reply::WinCalculation& result) {
   // Those come first: the server closed the battles given up before any later one.
-  if (given_up_.answered()) return record_result(USER_, result);
+  if (owed_result()) return record_result(USER_, result);
   if (!battle_ && !waiting_stage_) return;
   const int seconds_fought = battle_ ? battle_->clock->seconds_fought() : 0;
   kit_.sounds.stop_all();
@@ -116,12 +121,13 @@ void Battles::end_without_result() try {
 }
 
 void Battles::unreadable_result() {
-  if (!given_up_.answered()) end_without_result();
+  if (!owed_result()) end_without_result();
 }
 
-// The client shows the server's notice.
-void Battles::server_error() {
-  if (waiting_stage_ && asked_) leave_waiting_stage();
+bool Battles::owed_result() {
+  if (results_owed_ == 0) return false;
+  --results_owed_;
+  return true;
 }
 
 // The bound is armed before anything is built that may fail: whatever of the stage is missing, the wait ends.
@@ -148,14 +154,15 @@ void Battles::show_tips(BattleType battle_type) try {
 void Battles::make_battle_requset(BattleType battle_type, int company_level) try {
   link_.send_request_to_server(
       protocol::request::MakeRequest{battle_type, company_level, USER_.in_battle_id.value_or(0)});
-  asked_ = true;
+  battle_request_.asked();
 } catch (...) {
   errors_.report("make_battle_requset");
 }
 
 // The questions that are open must not be buried under a screen that the server has brought on.
 void Battles::hide_tips() {
-  asked_ = false;
+  // Whatever comes of the request now answers nothing.
+  battle_request_.answered();
   if (!waiting_stage_) return;
   waiting_stage_.remove();
   kit_.loading_layer.hide_loading();
@@ -174,7 +181,8 @@ void Battles::leave_waiting_stage(std::string_view notice) try {
 void Battles::give_up_unseen() {
   try {
     link_.send_request_to_server(protocol::request::Surrender{});
-    given_up_.asked();
+    surrenders_.asked();
+    ++results_owed_;
   } catch (...) {
     errors_.report("surrender_listener");
   }

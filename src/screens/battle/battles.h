@@ -1,6 +1,8 @@
 // The battle, from its request to its result page.
 #pragma once
 
+#include <algorithm>
+
 #include "core/reply_table.h"
 #include "protocol/battle.h"
 #include "ui/screens/battle_screens.h"
@@ -24,14 +26,13 @@ class Battles : public ui::BattleScreens, ui::Feature {
   void show_map_list() override;
 
   void set_oponent(const protocol::reply::SetOponent& start);
+  // For the battle that shows, or in answer to the surrender of one given up unseen.
+  void end_of_battle(const protocol::reply::EndOfBattle& verdict);
   void win_calculation(const protocol::reply::WinCalculation& result);
   // In place of the result, when it does not come in time: the battle is over all the same.
   void end_without_result();
   // The same for a result that cannot be read, unless it was the result of a battle given up unseen.
   void unreadable_result();
-  // While the battle request waits for its answer, the server's error is that answer: replies come in the
-  // order of the requests.
-  void server_error();
 
   // From the battle request to the opponent's coming. What is asked meanwhile goes with it.
   const Handle<Group>& waiting_stage() const { return waiting_stage_; }
@@ -46,6 +47,8 @@ class Battles : public ui::BattleScreens, ui::Feature {
   void hide_tips();
   void leave_waiting_stage(std::string_view notice = {});
   void give_up_unseen();
+  // Whether a result is owed for a battle given up unseen; it is paid then.
+  bool owed_result();
   void hide_battle();
   void leave_for_hub();
   void back_to(protocol::BattleType battle_type, std::string_view notice);
@@ -53,8 +56,14 @@ class Battles : public ui::BattleScreens, ui::Feature {
   ui::Watchdog& watchdog_;
   Handle<Group> waiting_stage_;  // Under it the loading layer, in it the tips unless they could not be built.
   protocol::BattleType asked_type_ = protocol::BattleType::ordinary;
-  bool asked_ = false;      // The battle request has had no answer yet.
-  core::Awaited given_up_;  // The results of battles given up before they were seen.
+  // The battle request, until the wait ends. The server answers it in its turn only when it refuses it.
+  core::Awaited battle_request_{link_.awaited, [this] {
+                                  if (waiting_stage_) leave_waiting_stage();
+                                }};
+  // The surrenders of battles given up before they were seen. The server answers each with the battle's
+  // end, and its result follows later; one that it refuses has none.
+  core::Awaited surrenders_{link_.awaited, [this] { results_owed_ = std::max(results_owed_ - 1, 0); }};
+  int results_owed_ = 0;
   Handle<Battle> battle_;
 };
 

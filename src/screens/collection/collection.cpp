@@ -35,7 +35,7 @@ bool Collection::update_user_cards_array(const reply::BuyCard& purchase) try {
 
 void Collection::sale_card(const reply::SaleCard& sale) {
   screens_.hub->refresh_money(sale.refresh_money);
-  if (!sales[sale.real_id].answered()) return;
+  if (!sale_of(sale.real_id).answered()) return;
   const auto index = player::index_of_card(USER_, sale.real_id);
   if (!index) return;
   player::delete_one_card_from_array(USER_, *index);

@@ -11,7 +11,8 @@ class Editor;
 
 class Collection : public ui::CollectionScreens, ui::Feature {
  public:
-  explicit Collection(const ui::Game& game) : Feature(game), upgrades_(game) {}
+  explicit Collection(const ui::Game& game)
+      : CollectionScreens(game.link.awaited), Feature(game), upgrades_(game) {}
 
   void show_editor() override;
   bool update_user_cards_array(const protocol::reply::BuyCard& purchase) override;

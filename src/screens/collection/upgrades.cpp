@@ -18,7 +18,6 @@ void Upgrades::buy_level(int real_id) {
   const auto index = player::index_of_card(USER_, real_id);
   if (!index) return;
   const protocol::CardRecord& card = USER_.editor.cards_array.cards[*index];
-  paid_for_ = real_id;
   kit_.activity.progress_bar(true);
   link_.send_request_to_server(
       request::PreloadUpgradeCard{.card_id = card.id,
@@ -26,13 +25,13 @@ void Upgrades::buy_level(int real_id) {
                                   .editor_btn = true,
                                   .real_id = real_id,
                                   .card_count = static_cast<int>(*index) + 1});
+  paid_for_.asked(real_id);
 }
 
 bool Upgrades::editor_upgrade_btn_response(const reply::EditorUpgradeBtnResponse& response) {
   kit_.activity.progress_bar(false);
-  // After a very late reply the player may have asked for another card, so the copy that it names comes
-  // first.
-  const int asked = std::exchange(paid_for_, {}).value_or(0);
+  // The copy that the reply names comes first; it answers the oldest request all the same.
+  const int asked = paid_for_.answered_first().value_or(0);
   const int real_id = response.card.real_id != 0 ? response.card.real_id : asked;
 
   if (response.not_avail) {
@@ -63,7 +62,6 @@ void Upgrades::upgrade_card(const Combination& combination) try {
   const auto& [first, second, preview] = combination;
   const auto& newer = first.real_id > second.real_id ? first : second;
   const auto& older = first.real_id > second.real_id ? second : first;
-  combining_.push_back(combination);
   kit_.activity.progress_bar(false);
   link_.send_request_to_server(request::UpgradeCard{.card1_id = newer.real_id,
                                                     .card1_in_deck = newer.in_deck,
@@ -73,22 +71,24 @@ void Upgrades::upgrade_card(const Combination& combination) try {
                                                     .level = preview.level,
                                                     .first_card_level = first.level,
                                                     .second_card_level = second.level});
+  combining_.asked(combination);
 } catch (...) {
   errors_.report("upgrade_stage.upgrade_card");
 }
 
 void Upgrades::upgrade_card_response(const reply::UpgradeCardResponse& response) {
-  if (combining_.empty()) throw std::runtime_error("no cards were being combined");
-  // Replies come in the order of their requests, but a refused request gets none.
+  // Replies come in the order of their requests; one refused with the collection as it is gets no answer of
+  // this kind.
   auto answered =
-      std::ranges::find_if(combining_, [&](const auto& each) { return each.takes(response.update_id); });
-  if (answered == combining_.end()) answered = combining_.begin();
+      combining_.answered_if([&](const Combination& each) { return each.takes(response.update_id); });
+  if (!answered) answered = combining_.answered_first();
+  if (!answered) throw std::runtime_error("no cards were being combined");
   const auto [first, second, preview] = *answered;
-  combining_.erase(combining_.begin(), answered + 1);
 
   const bool first_survives = first.real_id == response.update_id;
   const int spent = (first_survives ? second : first).real_id;
-  std::erase_if(combining_, [spent](const Combination& each) { return each.takes(spent); });
+  // The server will refuse those, as a copy that they take is gone.
+  combining_.forget([spent](const Combination& each) { return each.takes(spent); });
   player::combine_cards(USER_, (first_survives ? first : second).real_id, spent, preview);
   kit_.activity.progress_bar(false);
 }

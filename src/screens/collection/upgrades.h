@@ -4,6 +4,7 @@
 // here, by `real_id`.
 #pragma once
 
+#include "core/reply_table.h"
 #include "protocol/editor.h"
 #include "ui/screens/feature.h"
 
@@ -31,7 +32,7 @@ class Upgrades : ui::Feature {
   void upgrade_card_response(const protocol::reply::UpgradeCardResponse& response);
 
   // Whether an answer of each kind is awaited: one that comes without would pay or combine again.
-  bool buying_level() const { return paid_for_.has_value(); }
+  bool buying_level() const { return !paid_for_.empty(); }
   bool combining() const { return !combining_.empty(); }
 
   // Tells the player which level he needs.
@@ -40,8 +41,8 @@ class Upgrades : ui::Feature {
  private:
   void upgrade_card(const Combination& combination);
 
-  std::optional<int> paid_for_;
-  std::vector<Combination> combining_;  // The newest last.
+  core::AwaitedInOrder<int> paid_for_{link_.awaited};  // The copies, by `real_id`.
+  core::AwaitedInOrder<Combination> combining_{link_.awaited};
 };
 
 }  // namespace quorin::collection

@@ -80,7 +80,7 @@ void ZoomedCard::add_deal(const std::string& name, Anchor anchor, std::string_vi
       using enum protocol::reply::BuyCard::Operation;
       if constexpr (std::is_same_v<Request, request::BuyCard>) collection.purchases.asked(card);
       if constexpr (std::is_same_v<Request, request::BuyMagic>) collection.purchases.asked(magic);
-      if constexpr (std::is_same_v<Request, request::SaleCard>) collection.sales[request.card_id].asked();
+      if constexpr (std::is_same_v<Request, request::SaleCard>) collection.sale_of(request.card_id).asked();
     } catch (...) {
       view->errors_.report(Request::request.name);
     }

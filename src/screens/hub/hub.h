@@ -71,7 +71,7 @@ class Hub : public ui::HubScreens, ui::Feature {
   void show_user_account_stage();
   // The answer to the dialog's request, also when the dialog has been closed since.
   void create_account_response(const protocol::reply::CreateAccountResponse& reply);
-  core::Awaited set_user_account;
+  core::Awaited set_user_account{link_.awaited};
 
   Clans clans{game_, *this};
 

@@ -87,7 +87,7 @@ void Shop::buy_buster_response(const reply::BuyBusterResponse& response) {
 
 // Both questions go with the shop, which the end of its tour closes before they may have been answered.
 void Shop::no_money(const reply::NoMoney& refusal) {
-  screens_.collection->purchases.refused();
+  screens_.collection->purchases.answered_first();
   if (refusal.gold > 0) {
     kit_.popups.pop_up_menu(
         {.info = kit_.languages("popup", "attention"),

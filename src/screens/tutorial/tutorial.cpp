@@ -39,17 +39,24 @@ void Tutorial::tutorial_start(Case from) try {
 void Tutorial::tutorial_show_battle() {
   kit_.activity.progress_bar(true);
   layer_->after(core::ServerLink::answer_patience, [this] {
-    if (layer_->size() > 0) return;
-    kit_.activity.progress_bar(false);
-    return_to_hub();
+    if (!awaits_set_up()) return;
+    set_up_failed();
     kit_.popups.notice("error", "server_error");
   });
   link_.send_request_to_server(protocol::request::TutorialSetBattleArray{USER_.header.user_id});
+  set_up_.asked();
+}
+
+// Whatever comes of the request now answers nothing.
+void Tutorial::set_up_failed() {
+  set_up_.answered();
+  kit_.activity.progress_bar(false);
+  return_to_hub();
 }
 
 void Tutorial::tutorial_set_oponent(const protocol::Message& message) try {
-  const bool awaited = layer_ && layer_->size() == 0;
-  if (!awaited) return;
+  set_up_.answered();
+  if (!awaits_set_up()) return;
   kit_.activity.progress_bar(false);
   script_ = layer_->add<Script>(game_, message.as<protocol::reply::TutorialSetOponent>(),
                                 Script::Choices{.accepted = [this] { answer_greeting(true); },

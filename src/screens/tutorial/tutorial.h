@@ -1,6 +1,7 @@
 // The tutorial battle, from the request for its set-up to each of its ways out.
 #pragma once
 
+#include "core/reply_table.h"
 #include "protocol/message.h"
 #include "ui/screens/feature.h"
 #include "ui/screens/tutorial_screens.h"
@@ -23,6 +24,9 @@ class Tutorial : public ui::TutorialScreens, ui::Feature {
 
  private:
   void tutorial_show_battle();
+  bool awaits_set_up() const { return layer_ && layer_->size() == 0; }
+  // Without its set-up the battle cannot begin.
+  void set_up_failed();
   void answer_greeting(bool answer) const;
   void decline();
   void tutorial_win_calculation();
@@ -38,6 +42,9 @@ class Tutorial : public ui::TutorialScreens, ui::Feature {
   // Holds the battle and then its result. Made at the start, it stays under whatever popup opens meanwhile.
   Handle<Group> layer_;
   Handle<Script> script_;
+  core::Awaited set_up_{link_.awaited, [this] {
+                          if (awaits_set_up()) set_up_failed();
+                        }};
 };
 
 }  // namespace quorin::tutorial

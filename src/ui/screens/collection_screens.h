@@ -10,6 +10,7 @@ namespace quorin::ui {
 
 class CollectionScreens {
  public:
+  explicit CollectionScreens(core::Ledger& ledger) : purchases(ledger), ledger_(ledger) {}
   virtual ~CollectionScreens() = default;
 
   virtual void show_editor() = 0;
@@ -24,7 +25,11 @@ class CollectionScreens {
   core::AwaitedInOrder<protocol::reply::BuyCard::Operation> purchases;
   // Sales asked for and not yet answered, by the copy sold: the server's word on money is taken from any
   // answer, but a copy goes only with the answer about its own sale.
-  std::map<int, core::Awaited> sales;
+  core::Awaited& sale_of(int real_id) { return sales_.try_emplace(real_id, ledger_).first->second; }
+
+ private:
+  core::Ledger& ledger_;
+  std::map<int, core::Awaited> sales_;
 };
 
 }  // namespace quorin::ui

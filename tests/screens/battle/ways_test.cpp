@@ -163,6 +163,29 @@ TEST_F(Ways, TheResultOfABattleGivenUpDoesNotEndTheNextWait) {
   EXPECT_TRUE(phone.sees("flag.png"));
 }
 
+// The server refuses the surrender of a battle given up unseen: no result is owed for it, and the next
+// battle's result is that battle's own.
+TEST_F(Ways, ARefusedSurrenderIsOwedNoResult) {
+  auto unknown_map = opening();
+  unknown_map.map.type = 7;
+  ask_for_battle(phone);
+  phone.feed(unknown_map);
+  EXPECT_THAT(phone.take_errors(), ElementsAre("set_oponent"));
+  expect_told(phone, "battle_not_shown");
+  phone.feed(reply::ServerError{});
+  expect_told(phone, "server_error");
+
+  ask_for_battle(phone);
+  phone.feed(opening());
+  phone.feed(reply::EndOfBattle{true});
+  phone.feed(victory());
+  EXPECT_TRUE(phone.sees("win_page/win.png"));
+  EXPECT_EQ(phone.user().header.silver, victory().silver);
+  phone.tap("continue_btn.png");
+  EXPECT_TRUE(on_hub(phone));
+  EXPECT_EQ(phone.session().kit.popups.open(), 0U);
+}
+
 struct Lost {
   std::vector<std::string> pictures;
 };

@@ -3,6 +3,7 @@
 #include <random>
 #include <type_traits>
 
+#include "player/cards.h"
 #include "screens/collection/collector.h"
 #include "server/realm.h"
 
@@ -141,6 +142,38 @@ TEST_F(Upgrading, TwoCopiesBecomeOne) {
   place_copy(1);
   combine();
   EXPECT_EQ(cards()[1].level, 3);
+  EXPECT_EQ(phone.user().temp_editor, on_server());
+}
+
+// The server holds the player at a lower level than his phone knows, and refuses to combine two copies that
+// are still locked there. A sale asked for before that refusal comes is still answered as a sale.
+TEST_F(Upgrading, ARefusedCombinationDoesNotTakeTheAnswerOfTheSaleAfterIt) {
+  constexpr int halberdier = 7;
+  phone.log_in([&](server::Account& account) {
+    account.level = 2;
+    for (int copy = 0; copy < 2; ++copy) world.server.realm().holdings.add_card(account.id, halberdier, 1);
+  });
+  world.change_account(phone.user().user_id, [](server::Account& account) { account.level = 1; });
+  open_editor();
+  const auto place_of = [&](const auto& which) {
+    return static_cast<std::size_t>(std::ranges::find_if(cards(), which) - cards().begin());
+  };
+  tap_plus(place_of([](const CardRecord& card) { return card.id == halberdier; }));
+  place_copy(0);
+  place_copy(1);
+  phone.wire.delaying = true;
+  combine();
+  world.run(300);
+  const CardRecord spare =
+      cards()[place_of([&](const CardRecord& card) { return !card.in_deck && card.id != halberdier; })];
+  choose_tab("all_cards");
+  tap_info(place_of([&](const CardRecord& card) { return card.real_id == spare.real_id; }));
+  phone.tap("sell.png");
+  answer();
+  phone.wire.delaying = false;
+  answer();
+  EXPECT_THAT(phone.sent<request::UpgradeCard>(), SizeIs(1));
+  EXPECT_FALSE(player::index_of_card(phone.user(), spare.real_id)) << "the sale was taken in";
   EXPECT_EQ(phone.user().temp_editor, on_server());
 }
 

@@ -24,6 +24,18 @@ class Shopping : public testing::Test {
     phone.feed_json(*last);
   }
 
+  int frost() const {
+    const auto& magic = phone.user().temp_editor.magic_array.cards;
+    const auto found = std::ranges::find(magic, std::string("frost"), &protocol::MagicRecord::file);
+    return found == magic.end() ? 0 : found->count;
+  }
+
+  void buy_frost() {
+    phone.tap("magic_tab_not_active.png");
+    phone.tap("frost.png");
+    phone.buy();
+  }
+
   World world;
   Shopper phone{world};
 };
@@ -76,11 +88,6 @@ TEST_F(Shopping, AnAnswerThatComesTwiceCountsOnce) {
 // Frost costs 70 silver, and a gold is exchanged for 50.
 TEST_F(Shopping, ARefusalAnswersItsOwnPurchaseSoThatTheNextCountsOnce) {
   enter([](server::Account& account) { account.silver = 60; });
-  const auto buy_frost = [&] {
-    phone.tap("magic_tab_not_active.png");
-    phone.tap("frost.png");
-    phone.buy();
-  };
   buy_frost();
   ASSERT_TRUE(phone.asked("popup", "you_have_some_gold"));
   phone.answer(Answer::yes);
@@ -88,17 +95,26 @@ TEST_F(Shopping, ARefusalAnswersItsOwnPurchaseSoThatTheNextCountsOnce) {
   phone.world.run(300);
   buy_frost();
   answered_again();
-  const auto frost = [](const player::User& user) {
-    const auto& magic = user.temp_editor.magic_array.cards;
-    const auto found = std::ranges::find(magic, std::string("frost"), &protocol::MagicRecord::file);
-    return found == magic.end() ? 0 : found->count;
-  };
-  EXPECT_EQ(frost(phone.user()), 1);
+  EXPECT_EQ(frost(), 1);
   EXPECT_EQ(phone.user().editor, phone.user().temp_editor);
 
   phone.restart();
   phone.log_in_as_newcomer();
-  EXPECT_EQ(frost(phone.user()), 1) << "as the server holds it";
+  EXPECT_EQ(frost(), 1) << "as the server holds it";
+}
+
+// The server holds the player at a lower level than his phone has heard of, and refuses a card that is still
+// locked there: the refusal answers that purchase, so the magic bought next is taken in.
+TEST_F(Shopping, ACardThatTheServerRefusesLeavesTheNextPurchaseItsOwnAnswer) {
+  enter([](server::Account& account) { account.level = 2; });
+  world.change_account(phone.user().user_id, [](server::Account& account) { account.level = 1; });
+  phone.tap("halberdier.png");
+  phone.buy();
+  ASSERT_TRUE(phone.asked("popup", "server_error"));
+  phone.answer();
+  buy_frost();
+  EXPECT_EQ(frost(), 1);
+  EXPECT_EQ(phone.user().editor, phone.user().temp_editor);
 }
 
 TEST_F(Shopping, LockedCardsAndBustersOpenWithoutBuy) {

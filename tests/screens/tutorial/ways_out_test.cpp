@@ -1,4 +1,5 @@
 #include "host/headless_host.h"
+#include "protocol/link.h"
 #include "screens/tutorial/lesson.h"
 #include "server/battle/tutorial.h"
 
@@ -93,6 +94,19 @@ TEST_F(WaysOut, ASetUpThatNeverComesLeadsBackToTheHubAndALateOneChangesNothing) 
   expect_quiet_hub();
   start_with([](auto&) {});
   EXPECT_TRUE(phone.sees("Hello, " + phone.user().header.login + "!"));
+}
+
+TEST_F(WaysOut, ARefusedSetUpLeadsBackToTheHubAtOnce) {
+  phone.wire.scripted = true;
+  phone.tap("main/play.png");
+  world.run(200);
+  phone.feed(protocol::reply::ServerError{});
+  EXPECT_TRUE(on_hub());
+  EXPECT_TRUE(phone.reads(phone.text("popup", "server_error")));
+  phone.answer();
+  expect_quiet_hub();
+  world.run(core::ServerLink::answer_patience);
+  EXPECT_FALSE(popup_open()) << "the refusal is told once";
 }
 
 TEST_F(WaysOut, TheBackKeyWaitsForTheLastPopupAndTheQuestionCanBeRefused) {

@@ -108,8 +108,12 @@ void MessageList::start_conversation(int id, const std::string& login) {
 
 void MessageList::show_or_load(Partner& partner) {
   if (partner.view) return show_message_to_user(partner);
-  opening_[partner.id].asked();
+  opening(partner.id).asked();
   load_private_message_to_user_request(partner.id, Load::open);
+}
+
+core::Awaited& MessageList::opening(int partner_id) {
+  return opening_.try_emplace(partner_id, game_.link.awaited).first->second;
 }
 
 // A second load of one conversation brings its view up to date. One to be shown at once that the player did
@@ -118,7 +122,7 @@ void MessageList::load_private_message_to_user_response(
     const reply::LoadPrivateMessageToUserResponse& reply) try {
   if (!reply.result) return;
   Partner& partner = get(reply.user_id);
-  if (reply.isOpen && !opening_[partner.id].answered()) return;
+  if (reply.isOpen && !opening(partner.id).answered()) return;
   if (!partner.view) {
     partner.view =
         kit_.scene().add<Conversation>(game_, field_, partner.id, partner.login, [this] { open(); });

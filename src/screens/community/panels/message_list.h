@@ -46,6 +46,7 @@ class MessageList : public ListPanel {
   void note_arrival(Partner& partner);
   void load_private_message_to_user_request(int id, const char* request_type);
   void makeMessageReaded(int id);
+  core::Awaited& opening(int partner_id);
 
   Handle<MessageField> field_;
   std::vector<Partner> array_of_interlacutors_;

@@ -28,7 +28,7 @@ class Panels : ui::Feature {
   void check_support_message_request();
 
   // Its answer opens a conversation, over whatever shows: only one that was asked for may.
-  core::Awaited bot_conversation;
+  core::Awaited bot_conversation{link_.awaited};
   Handle<ChatPanel> chat;
   Handle<FriendsPanel> friends;
   Handle<MessageList> messages;

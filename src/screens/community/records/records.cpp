@@ -32,13 +32,13 @@ void Records::show_user_search_stage() {
 }
 
 void Records::show_history(int user_id) {
-  auto history = kit_.scene().add<HistoryClass>(game_, history_asked_);
+  auto history = kit_.scene().add<HistoryClass>(game_, history_pages);
   history->create_history();
   history->history_request(user_id);
 }
 
 void Records::show_rating() {
-  kit_.scene().add<RatingClass>(game_, rating_asked_)->create_rating();
+  kit_.scene().add<RatingClass>(game_, rating_pages)->create_rating();
 }
 
 void Records::show_achive() {
@@ -69,19 +69,6 @@ void Records::showUserInfo_response(const reply::ShowUserInfoResponse& reply) tr
 
 void Records::user_searching_response(const reply::UserSearchingResponse& reply) {
   if (user_search_) user_search_->user_searching_response(reply);
-}
-
-void Records::history_response(const reply::HistoryResponse& reply) {
-  if (HistoryClass* history = history_asked_.answered()) history->history_response(reply);
-}
-
-void Records::rating_response(const reply::RatingResponse& reply) {
-  if (RatingClass* rating = rating_asked_.answered()) rating->rating_response(reply);
-}
-
-void Records::refused() {
-  history_asked_.refused();
-  rating_asked_.refused();
 }
 
 void Records::send_bonus(const reply::SendBonus& bonus) {

@@ -22,7 +22,7 @@ class Records : ui::Feature {
   // An empty name travels as "no name given". Every screen asks for a card here.
   void ShowUserProfile(int user_id, const std::optional<std::string>& name);
   // A card opens over whatever shows, so only one that was asked for may.
-  core::Awaited user_info;
+  core::Awaited user_info{link_.awaited};
   // If that player's card is open.
   void close_profile(int user_id);
 
@@ -34,21 +34,18 @@ class Records : ui::Feature {
   // At a logout: the banners still waiting belong to the account that leaves.
   void end_banners();
 
-  // A page goes to the window that asked for it, and is dropped when that is closed; any other answer goes to
-  // the window opened last.
+  // A page goes to the window that asked for it, and is dropped when that is closed.
+  core::Askers<HistoryClass> history_pages{link_.awaited};
+  core::Askers<RatingClass> rating_pages{link_.awaited};
+
+  // Any other answer goes to the window opened last.
   void showUserInfo_response(const protocol::reply::ShowUserInfoResponse& reply);
   void user_searching_response(const protocol::reply::UserSearchingResponse& reply);
-  void history_response(const protocol::reply::HistoryResponse& reply);
-  void rating_response(const protocol::reply::RatingResponse& reply);
   void send_bonus(const protocol::reply::SendBonus& bonus);
-  // The server refused a request, which may have been for a window that is gone.
-  void refused();
 
  private:
   std::map<int, Handle<UserProfileClass>> profiles_;
   Handle<UserSearchClass> user_search_;
-  core::Askers<HistoryClass> history_asked_;
-  core::Askers<RatingClass> rating_asked_;
   Handle<AchiveNotificationClass> achive_notification_;
 };
 

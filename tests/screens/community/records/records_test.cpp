@@ -283,6 +283,27 @@ TEST_F(Records, AWindowOpenedAfterARefusedPageGetsItsOwn) {
   EXPECT_TRUE(ann.reads("1. Oak / today"));
 }
 
+// The server cannot read its records for a moment and refuses a page, while its window stays open: the
+// windows opened afterwards still get their own pages.
+TEST_F(Records, APageRefusedToAnOpenWindowLeavesTheNextPagesToTheirOwn) {
+  lose_to_strangers(3);
+  server::Database& db = world.server.realm().db;
+  for (const char* opener : {"history.png", "top.png"}) {
+    SCOPED_TRACE(opener);
+    db.run("ALTER TABLE battle_records RENAME TO records_away");
+    tap_and_wait(opener);
+    ann.answer();
+    db.run("ALTER TABLE records_away RENAME TO battle_records");
+    EXPECT_FALSE(ann.reads("1. "));
+    ann.press_back();
+    for (const char* time : {"again", "once more"}) {
+      tap_and_wait(opener);
+      EXPECT_TRUE(ann.reads("1. ")) << "opened " << time;
+      ann.press_back();
+    }
+  }
+}
+
 TEST_F(Records, AFirstVictoryBringsABannerAndMarksItsAchievement) {
   world.server.realm().community.record_battle({{ann.user().user_id, "Ann"}, {bot_opponent_id, "Oak"}, 200});
   ann.wait_for(banner);
