@@ -200,6 +200,17 @@ void Phone::tap(Point point) {
   world.run(moment);
 }
 
+void Phone::tap_quickly(Point point, int times) {
+  for (int click = 1; click <= times; ++click) {
+    for (const Phase phase : {Phase::began, Phase::ended}) {
+      runtime_->handle(engine::FingerEvent{phase, point, click});
+      world.frame();
+    }
+    world.run(100);
+  }
+  world.run(moment);
+}
+
 void Phone::drag(Point from, Point to, Millis time) {
   const Millis steps = std::max<Millis>(time * engine::Runtime::frames_per_second / 1000, 1);
   finger(Phase::began, from);
