@@ -259,6 +259,19 @@ TEST_F(TutorialScript, TheEnemyCastleIsAnnouncedOnceAndOnlyWhenThePlayerWasSentT
   look_there_and_back();
 }
 
+// Its panel is the duel's.
+TEST_F(TutorialScript, AFingerThatGoesDownOnTheBottomPanelLeavesTheFieldWhereItIs) {
+  pupil.press_play();
+  pupil.go_to(Step::march);
+  const Node& scroll = *scene().field->scroll;
+  const Point empty_place = scene().bottom_menu->magic_places.back()->screen_bounds().centre();
+  phone.drag(empty_place, empty_place - Point{0.5 * W, 0}, 200);
+  world.run(1000);
+  EXPECT_EQ(scroll.x(), 0);
+  phone.drag(empty_place - Point{0, 0.2 * H}, empty_place - Point{0.5 * W, 0.2 * H}, 200);
+  EXPECT_LT(scroll.x(), -0.2 * W) << "the field above it";
+}
+
 TEST_F(TutorialScript, TheFirstVictoryPaysWhatTheServerPaysAndAReplayNothing) {
   const int silver = phone.user().header.silver;
   pupil.press_play();
