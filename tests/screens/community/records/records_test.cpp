@@ -506,6 +506,9 @@ INSTANTIATE_TEST_SUITE_P(, RecordScreens, testing::ValuesIn(every_display()),
                          testing::PrintToStringParamName());
 
 TEST_P(RecordScreens, Open) {
+  tap_and_wait("top.png");
+  EXPECT_TRUE(ann.sees(ann.text("rating", "no_players")));
+  look_and_close("rating_empty");
   lose_to_strangers(4);
   screens().showUserInfo_request(ann.user().user_id);
   look_and_close("profile_own");
@@ -533,8 +536,8 @@ TEST_P(RecordScreens, Open) {
     ann.screenshot(std::string("banner_") + name);
   }
   screens().show_statistic();
-  ann.tap("Your History");
-  EXPECT_TRUE(ann.sees("player15"));
+  ann.tap(ann.text("rating", "your_history"));
+  EXPECT_TRUE(ann.sees(ann.text("rating", "sample_player") + "15"));
   ann.screenshot("statistic");
 }
 
