@@ -51,6 +51,7 @@ void ServerLink::close() {
   arrivals_.clear();
   arrived_bytes_ = 0;
   keep_alive_.reset();
+  part_arrived_at_.reset();
 }
 
 void ServerLink::start_poll() {
@@ -83,15 +84,25 @@ void ServerLink::take_what_arrived() {
          arrivals_.size() < most_waiting) {
     const std::string bytes = client_->read(read_portion);
     if (bytes.empty()) break;
+    const bool under_way = reader_.buffered() > 0;
     reader_.feed(bytes);
+    bool whole = false;
     try {
-      while (const auto body = reader_.next()) arrived(*body);
+      while (const auto body = reader_.next()) {
+        arrived(*body);
+        whole = true;
+      }
     } catch (const protocol::Error& error) {
       return connection_lost(error.what());
     }
-    // Part of a frame: perhaps the answer, on its way. Whole frames that answer nothing say nothing of it.
-    if (reader_.buffered() > 0) answer_coming();
+    if (under_way || reader_.buffered() > 0) part_arrived(!under_way || whole);
   }
+}
+
+bool ServerLink::frame_coming_within(Millis span) const {
+  const Millis now = runtime_.host.clock.steady();
+  const bool overdue = reader_.buffered() > 0 && now - frame_began_at_ >= longest_wait;
+  return part_arrived_at_ && now - *part_arrived_at_ < span && !overdue;
 }
 
 void ServerLink::arrived(const std::string& body) {
@@ -143,6 +154,14 @@ void ServerLink::await_answer(Lifetime owner, std::string_view answer, Action on
   attempt_ = Attempt{std::move(owner), answer, std::move(on_failure)};
   wait_timer_.replace(runtime_.scheduler.after(attempt_->owner, longest_wait, [this] { attempt_failed(); }));
   answer_coming();
+}
+
+// Perhaps the answer, on its way. Whole frames that answer nothing say nothing of it.
+void ServerLink::part_arrived(bool frame_began) {
+  const Millis now = runtime_.host.clock.steady();
+  part_arrived_at_ = now;
+  if (frame_began) frame_began_at_ = now;
+  if (reader_.buffered() > 0) answer_coming();
 }
 
 void ServerLink::answer_coming() {

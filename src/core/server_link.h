@@ -57,6 +57,11 @@ class ServerLink {
   // Stops the poll and closes the connection; every later login opens a new one.
   void reset();
 
+  // Whether part of a frame has come within `span`, unless that frame has been under way for `longest_wait`.
+  // A long reply on a slow link holds back the keep-alives behind it, but its bytes say as much as they
+  // would.
+  bool frame_coming_within(Millis span) const;
+
   // Absent before the first connect and when forgotten; else `no_address` or the connection's local address.
   std::optional<std::string> ip;
 
@@ -92,6 +97,7 @@ class ServerLink {
   void hand_on();
   void connection_lost(std::string_view reason);
   void await_answer(Lifetime owner, std::string_view answer, Action on_failure);
+  void part_arrived(bool frame_began);
   void answer_coming();
   void end_attempt();
   void attempt_failed();
@@ -103,6 +109,10 @@ class ServerLink {
   protocol::FrameReader reader_;
   std::deque<Arrival> arrivals_;
   std::size_t arrived_bytes_ = 0;  // The bodies of `arrivals_`.
+  // On the steady clock: the last bytes of a frame that did not arrive whole, and when the frame under way
+  // began.
+  std::optional<Millis> part_arrived_at_;
+  Millis frame_began_at_ = 0;
   // Only the newest keep-alive says anything; it is handed on before the replies that wait.
   std::optional<protocol::Message> keep_alive_;
   bool new_main_stage_flag_ = false;

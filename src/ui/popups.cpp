@@ -10,6 +10,8 @@ namespace quorin::ui {
 namespace {
 
 constexpr Color dimming{50, 50, 50};
+// The longest pause within a double or triple click.
+constexpr Millis multi_click_time = 500;
 
 std::vector<Answer> answers_of(const Popup& popup) {
   std::vector<Answer> answers;
@@ -60,9 +62,31 @@ void Popups::close(const Handle<Group>& popup) {
   kit_.back_key.android_key_flag = false;
 }
 
+// The rest of a double or triple click on the answer was meant for the popup as well: whatever lies under it,
+// another popup or the screen, must not take it. The answer's place holds the clicks that follow it, until
+// one comes that starts afresh, or none comes for a while.
+void Popups::answered(const Handle<Group>& layer, const Rect& place) {
+  close(layer);
+  auto held = kit_.scene().add_group();
+  shown_.push_back({.layer = held, .answered = true});
+  const auto release = [held] { held->remove(); };
+  auto ends = std::make_shared<Task>(held->after(multi_click_time, release));
+  // Seen by nobody, and touched all the same.
+  held->add_rect(place, dimming)
+      ->set_alpha(0.001)
+      .on_touch([held, ends, release](const engine::Touch& touch) {
+        if (touch.clicks < 2) {
+          release();
+          return false;
+        }
+        if (touch.began()) ends->replace(held->after(multi_click_time, release));
+        return true;
+      });
+}
+
 std::size_t Popups::open() const {
   return static_cast<std::size_t>(
-      std::ranges::count_if(shown_, [](const Shown& shown) { return static_cast<bool>(shown.layer); }));
+      std::ranges::count_if(shown_, [](const Shown& shown) { return shown.layer && !shown.answered; }));
 }
 
 Popups::Popups(Kit& kit) : kit_(kit) {
@@ -91,7 +115,8 @@ Handle<Group> Popups::already_open(const Popup& popup) const {
     return {};
   const std::vector<Answer> answers = answers_of(popup);
   const auto same = std::ranges::find_if(shown_, [&](const Shown& shown) {
-    return shown.info == popup.info && shown.question == popup.question && shown.answers == answers;
+    return !shown.answered && shown.info == popup.info && shown.question == popup.question &&
+           shown.answers == answers;
   });
   return same == shown_.end() ? Handle<Group>{} : same->layer;
 }
@@ -122,24 +147,26 @@ void Popups::add_buttons(const Handle<Group>& layer, Group& box, Size size, cons
   const double column = size.width / static_cast<double>(popup.buttons.size());
   double x = column / 2;
   for (const auto& [answer, func] : popup.buttons) {
-    const auto press = [this, layer, action = func] {
+    // Set once the button is there.
+    auto button = std::make_shared<Handle<Node>>();
+    const auto press = [this, layer, button, action = func] {
       kit_.sounds.play(kit_.sounds.popup_cancel);
-      close(layer);
+      answered(layer, (*button)->screen_bounds());
       if (action) action();
     };
-    Handle<Node> button;
     try {
       auto picture = add_button(
           box, kit_.languages.picture("image_download/popup", std::to_string(static_cast<int>(answer))));
       picture->on_click(press);
-      button = picture;
+      *button = picture;
     } catch (...) {
       kit_.errors.report("pop_up_menu");
-      button = add_stand_in(box, answer, 0.3 * size.width);
-      button->on_release(press);
+      *button = add_stand_in(box, answer, 0.3 * size.width);
+      (*button)->on_release(press);
     }
-    button->fit_width(0.3 * size.width);
-    button->move_to(x, 0.8 * size.height + 0.2 * button->height());
+    Node& placed = **button;
+    placed.fit_width(0.3 * size.width);
+    placed.move_to(x, 0.8 * size.height + 0.2 * placed.height());
     x += column;
   }
 }

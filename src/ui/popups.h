@@ -57,8 +57,11 @@ class Popups {
     std::string info;
     std::string question;
     std::vector<Answer> answers;
+    // No popup, but the place of an answer, which holds the clicks that follow it there.
+    bool answered = false;
   };
 
+  void answered(const Handle<Group>& layer, const Rect& place);
   void keep_in_front() const;
   Handle<Group> already_open(const Popup& popup) const;
   void add_texts(Group& box, Size size, const Popup& popup) const;

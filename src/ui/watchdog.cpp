@@ -43,7 +43,7 @@ void Watchdog::check_ping_connection() try {
   }
 
   USER_.ping_time = USER_.ping_time.value_or(now);
-  if (*USER_.ping_time + stale_after > now) {
+  if (*USER_.ping_time + stale_after > now || link_.frame_coming_within(stale_after)) {
     if (USER_.in_battle()) numberOfCalls = 0;
     if (connection_loading_flag_) kit_.loading_layer.hide_loading();
     check_again(false);

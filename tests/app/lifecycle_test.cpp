@@ -199,5 +199,55 @@ TEST_F(Lifecycle, TheServersNotices) {
   EXPECT_TRUE(phone.host.device.has_quit);
 }
 
+// At a thousand bytes a second the login's answer and the battle's opening take longer than the watchdog
+// waits, and the keep-alives behind them come late. Their bytes keep the player in.
+TEST_F(Lifecycle, ASlowLinkLeadsIntoABattleAndBackIntoIt) {
+  phone.log_in();
+  phone.restart();
+  phone.wire.bytes_per_second = 1000;
+  bool asked_to_leave = false;
+  const auto reach = [&](std::string_view what) {
+    return world.run_until(
+        [&] {
+          asked_to_leave = asked_to_leave || asked("connection_faild") || asked("connection_faild_all");
+          return phone.sees(what);
+        },
+        5 * 60'000);
+  };
+  phone.wait_for_start_screen();
+  const int connects = phone.wire.connects;
+  phone.tap("play.png");
+  ASSERT_TRUE(reach("main/play.png"));
+  // The hub takes no touch until the list of conversations is in.
+  world.run_until([&] { return phone.wire.drained(); });
+  phone.tap("main/play.png");
+  ASSERT_TRUE(reach("flag.png"));
+  phone.suspend();
+  phone.resume();
+  ASSERT_TRUE(reach("flag.png"));
+  EXPECT_TRUE(reach("back_line.png")) << "the battle ends with its result";
+  EXPECT_FALSE(asked_to_leave);
+  EXPECT_EQ(phone.wire.connects, connects + 2) << "a login at the start and one at the return";
+}
+
+// A frame that never ends is no life: after a minute the keep-alives held behind it count again.
+TEST_F(Lifecycle, ABattleOnAFrameThatNeverEndsIsGivenUpAfterAMinute) {
+  phone.log_in();
+  phone.tap("main/play.png");
+  phone.wait_for("flag.png");
+  phone.wire.scripted = true;
+  phone.wire.inject("99999");
+  const std::string notice = phone.text("popup", "connection_faild_all");
+  Millis waited = 0;
+  for (; waited < 120'000 && !phone.sees(notice); waited += 1000) {
+    phone.wire.inject(std::string(500, ' '));
+    world.run(1000);
+  }
+  EXPECT_GT(waited, core::ServerLink::longest_wait);
+  EXPECT_LT(waited, core::ServerLink::longest_wait + 30'000);
+  phone.answer();
+  EXPECT_TRUE(phone.sees(start_screen));
+}
+
 }  // namespace
 }  // namespace quorin::test

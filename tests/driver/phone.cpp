@@ -43,6 +43,20 @@ bool is_named(const Node& node, std::string_view what) {
   return image && ("/" + image->path()).ends_with("/" + std::string(what));
 }
 
+// The English texts of the table that Russian words stand for, but for the shortest, which names and figures
+// may hold by chance.
+std::vector<std::string> english_only(const core::Languages& languages) {
+  const auto& russian = languages.table("ru");
+  std::vector<std::string> found;
+  for (const auto& [key, english] : languages.table("en")) {
+    const auto first = english.find_first_not_of(' ');
+    if (first == std::string::npos) continue;
+    std::string words = english.substr(first, english.find_last_not_of(' ') + 1 - first);
+    if (words.size() >= 4 && russian.at(key).find(words) == std::string::npos) found.push_back(words);
+  }
+  return found;
+}
+
 std::string button_picture(const Phone& phone, ui::Answer button) {
   return phone.services().languages.picture("popup", fmt::format("{}.png", static_cast<int>(button)));
 }
@@ -194,13 +208,35 @@ std::vector<Handle<TextField>> Phone::fields() const {
   return found;
 }
 
+// A Russian screen that shows a text of the English table shows a text that was written into the code.
 void Phone::screenshot(const std::string& name) {
   host.save_screenshot(runtime_->stage, name + "_" + display.name());
+  if (display.language != "ru") return;
+  const std::vector<std::string> english = english_only(services().languages);
+  for (const auto& node : showing()) {
+    const auto* text = dynamic_cast<const Text*>(node.get());
+    if (!text) continue;
+    for (const std::string& words : english) {
+      if (text->text().find(words) != std::string::npos)
+        ADD_FAILURE() << '"' << text->text() << "\" on " << name << " is English";
+    }
+  }
 }
 
 void Phone::tap(Point point) {
   finger(Phase::began, point);
   finger(Phase::ended, point);
+  world.run(moment);
+}
+
+void Phone::tap_quickly(Point point, int times) {
+  for (int click = 1; click <= times; ++click) {
+    for (const Phase phase : {Phase::began, Phase::ended}) {
+      runtime_->handle(engine::FingerEvent{phase, point, click});
+      world.frame();
+    }
+    world.run(100);
+  }
   world.run(moment);
 }
 

@@ -84,6 +84,8 @@ class Phone {
 
   void tap(std::string_view what) { tap(find(what)->screen_bounds().centre()); }
   void tap(Point point);
+  // A double or triple click: the finger comes down again where it was, a tenth of a second apart.
+  void tap_quickly(Point point, int times);
   void drag(Point from, Point to, Millis time = 400);
   void finger(engine::Phase phase, Point point);
   // Waits for a popup with that button, and presses it.

@@ -189,5 +189,18 @@ TEST_F(Desktop, AResizedWindowScalesThePictureAndTheFinger) {
   EXPECT_EQ(std::get<FingerEvent>(event.value()).position, (Point{50, 100}));
 }
 
+// The system knows how quick and how close a double click is.
+TEST(DesktopEvents, AClickOfATripleClickIsCountedAsTheSystemCountsIt) {
+  for (const Uint8 clicks : {1, 2, 3}) {
+    const SDL_Event click{.button = {.type = SDL_MOUSEBUTTONUP,
+                                     .button = SDL_BUTTON_LEFT,
+                                     .state = SDL_RELEASED,
+                                     .clicks = clicks,
+                                     .x = 10,
+                                     .y = 20}};
+    EXPECT_EQ(std::get<FingerEvent>(desktop::translate(click, {}).value()).clicks, clicks);
+  }
+}
+
 }  // namespace
 }  // namespace quorin::engine

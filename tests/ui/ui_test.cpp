@@ -42,6 +42,7 @@ TEST_F(Ui, PopupsStackAndEachRunsItsOwnAction) {
   phone.answer(Answer::ok);
   phone.answer(Answer::yes);
   EXPECT_THAT(done, ElementsAre(2, 1));
+  world.run(500);
   EXPECT_EQ(scene.size(), 0U);
   EXPECT_EQ(phone.host.audio.count("alert_2.mp3"), 2);
 }
@@ -69,9 +70,31 @@ TEST_F(Ui, AnUnansweredNoticeIsNotStackedOnItself) {
   EXPECT_EQ(phone.host.audio.count("alert_2.mp3"), 2);
   phone.answer();
   phone.answer();
+  world.run(500);
   EXPECT_EQ(scene.size(), 0U);
   kit.popups.notice("error", "server_error");
   EXPECT_TRUE(phone.sees("5.png")) << "a notice that was read may come again";
+}
+
+// The second and third clicks of a triple click on an answer were meant for the popup too: they reach neither
+// the popup beneath, whose button stands at the same place, nor the screen. A click of its own does.
+TEST_F(Ui, TheRestOfAClickThatAnswersAPopupReachesNothingUnderIt) {
+  int screen_taps = 0;
+  scene.add_rect(kit.metrics.screen, Color::white)->on_release([&] { ++screen_taps; });
+  std::vector<std::string> done;
+  kit.popups.notice("error", "server_error", [&] { done.emplace_back("lower"); });
+  kit.popups.notice("error", "no_internet_connection", [&] { done.emplace_back("upper"); });
+  const Point ok = phone.find("5.png")->screen_bounds().centre();
+
+  phone.tap_quickly(ok, 3);
+  EXPECT_THAT(done, ElementsAre("upper"));
+  phone.tap({100, 100});
+  EXPECT_EQ(screen_taps, 0) << "the lower popup holds the screen";
+  phone.tap_quickly(ok, 2);
+  EXPECT_THAT(done, ElementsAre("upper", "lower"));
+  EXPECT_EQ(screen_taps, 0);
+  phone.tap(ok);
+  EXPECT_EQ(screen_taps, 1);
 }
 
 TEST_F(Ui, APopupMessageStandsWhereItsMeasuresPutIt) {

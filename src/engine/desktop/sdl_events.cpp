@@ -61,7 +61,7 @@ std::optional<Event> translate(const SDL_Event& event, const Transform& to_scree
     case SDL_MOUSEBUTTONUP:
       if (event.button.button != SDL_BUTTON_LEFT) return std::nullopt;
       return FingerEvent{event.button.state == SDL_PRESSED ? Phase::began : Phase::ended,
-                         at(event.button.x, event.button.y)};
+                         at(event.button.x, event.button.y), event.button.clicks};
     case SDL_MOUSEMOTION:
       if (!(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
       return FingerEvent{Phase::moved, at(event.motion.x, event.motion.y)};

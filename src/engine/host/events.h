@@ -13,6 +13,9 @@ enum class Phase { began, moved, ended, cancelled };
 struct FingerEvent {
   Phase phase;
   Point position;
+  // The how-manieth of quick clicks at one place this touch is, as the system counts them: 2 for the second
+  // of a double click.
+  int clicks = 1;
 };
 
 struct WheelEvent {

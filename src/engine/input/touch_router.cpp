@@ -15,8 +15,12 @@ void TouchRouter::route(const FingerEvent& finger) {
   if (finger.phase == Phase::began) cancel();
   else if (!down_) return;
 
-  const Point start = finger.phase == Phase::began ? finger.position : touch_.start;
-  touch_ = {finger.phase, finger.position, start, stage_.scheduler().now()};
+  const bool began = finger.phase == Phase::began;
+  touch_ = {.phase = finger.phase,
+            .position = finger.position,
+            .start = began ? finger.position : touch_.start,
+            .time = stage_.scheduler().now(),
+            .clicks = began ? finger.clicks : touch_.clicks};
   down_ = !touch_.over();
   if (touch_.began()) begin();
   else go_on();

@@ -11,6 +11,7 @@ struct Touch {
   Point position;  // On the screen.
   Point start;     // Where the finger went down.
   Millis time = 0;
+  int clicks = 1;          // Of a double or triple click, as its finger event has it.
   bool synthetic = false;  // Sent by the program, with no finger and no position.
 
   bool began() const { return phase == Phase::began; }

@@ -35,10 +35,12 @@ void MapViewer::show_map_list() {
         ->place(Anchor::top_left, 2 * (column + 1) * cell.width, top + (row + 1) * cell.height)
         .on_release([this, picture] { show_maps(picture); });
   }
-  add_label("Back")->place(Anchor::bottom_right, W, 0.95 * H).on_release([this] {
-    remove();
-    on_back_();
-  });
+  add_label(kit_.languages("settings", "return_btn"))
+      ->place(Anchor::bottom_right, W, 0.95 * H)
+      .on_release([this] {
+        remove();
+        on_back_();
+      });
 }
 
 void MapViewer::show_maps(int picture) {
@@ -55,7 +57,9 @@ void MapViewer::show_maps(int picture) {
       ->set_font_size(kit_.metrics.header_text_size / 2)
       .limit(0.72 * W)
       .place(Anchor::bottom, W / 2, H);
-  add_label("Back")->place(Anchor::bottom_right, W, H).on_release([this] { show_map_list(); });
+  add_label(kit_.languages("settings", "return_btn"))->place(Anchor::bottom_right, W, H).on_release([this] {
+    show_map_list();
+  });
 }
 
 Handle<Text> MapViewer::add_label(const std::string& text) {

@@ -71,7 +71,7 @@ void CardBack::add_figures(const CardRecord& card) {
   };
 
   line(ru ? "ru_deck_name" : "en_deck_name",
-       "Deck: ", "Дека: ", [&] { return ru ? card.ru_deck_name : card.en_deck_name; });
+       "Deck: ", "Колода: ", [&] { return ru ? card.ru_deck_name : card.en_deck_name; });
   line("health", "Health: ", "Жизни: ", [&] { return number_text(card.health); });
   line("attack", "Attack: ", "Атака: ", [&] { return number_text(card.attack); });
   if (warrior) {

@@ -86,7 +86,7 @@ void Downloader::show_screen() {
   const Rect strip{0, 0.94 * H, W, 0.06 * H};
   const Rect panel{0.05 * W, strip.top() - 0.12 * H, 0.9 * W, 0.1 * H};
   front->add_rect(panel, panel_color, 12);
-  status_ = front->add_text("Downloading Game Files...", 0.07 * H);
+  status_ = front->add_text(kit_.languages("main_menu", "downloading"), 0.07 * H);
   status_->limit(0.96 * panel.width).move_to(panel.centre());
 
   front->add_rect(strip, panel_color);
@@ -126,7 +126,7 @@ void Downloader::run_pass() try {
     }
   }
   if (dealt_with_ < listed_) return;
-  status_->set_text(",all_downloaded");
+  status_->set_text(kit_.languages("main_menu", "all_downloaded"));
   after(completion_delay, [this] { complete(); });
 } catch (...) {
   errors_.report("Downloader:run_pass");
@@ -186,7 +186,7 @@ void Downloader::complete() {
 
 void Downloader::write_marker() const try {
   files_.caches.write(marker, "");
-  status_->set_text("Created file");
+  status_->set_text(kit_.languages("main_menu", "created_file"));
 } catch (...) {
   core::print_r(kit_.runtime.host, engine::current_error());
 }

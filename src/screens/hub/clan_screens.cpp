@@ -61,7 +61,8 @@ void ClanScreens::show_settings_clan_menu() const {
 }
 
 void ClanScreens::delete_user_from_clan_button_listner(const protocol::ClanMember& member) const {
-  confirm_deletion(languages_("popup", "realy_want_delete") + unescape(member.login) + " from your clan?",
+  confirm_deletion(languages_("popup", "realy_want_delete") + unescape(member.login) +
+                       languages_("popup", "from_your_clan"),
                    [&clans = hub_.clans, id = member.user_id] {
                      clans.delete_UserOrClan_request(DeleteUserOrClan::user, id);
                    });

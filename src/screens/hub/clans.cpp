@@ -30,9 +30,9 @@ void Clans::create_clan_response(const reply::CreateClanResponse& reply) {
 
 void Clans::add_user2clan_response(const reply::AddUser2ClanResponse& reply) {
   if (!accepted(reply.result, "user_name_exists")) return;
-  kit_.popups.pop_up_menu(
-      {kit_.languages("popup", "success"),
-       kit_.languages("popup", "successfully_added_user") + protocol::unescape(reply.login) + " to clan!"});
+  kit_.popups.pop_up_menu({kit_.languages("popup", "success"),
+                           kit_.languages("popup", "successfully_added_user") +
+                               protocol::unescape(reply.login) + kit_.languages("popup", "to_clan")});
 }
 
 void Clans::get_clan_user_list_response(const reply::GetClanUserListResponse& reply) {

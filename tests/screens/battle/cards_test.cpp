@@ -304,6 +304,32 @@ TEST_F(Cards, ASwipeMovesTheFieldWithItsBackdropsAndCoastsWithinTheEnds) {
   EXPECT_LT(scroll.x(), -0.95 * W);
 }
 
+// The player who aims from the panel keeps his castle in view: the field moves only for a finger that went
+// down on it.
+TEST_F(Cards, TheBottomPanelHoldsTheTouchesThatBeginOnIt) {
+  start();
+  play(1, upper);
+  const battle::BottomMenu& menu = *duel().bottom_menu;
+  const Rect panel = menu.panel();
+  const std::pair<const char*, Point> starts[] = {
+      {"a waiting warrior", centre_of(*menu.queue_places[0])},
+      {"an empty place", centre_of(*menu.queue_places[2])},
+      {"an empty magic place", centre_of(*menu.magic_places[1])},
+      {"the rim", {panel.left() + 0.01 * panel.width, panel.centre().y}},
+      {"the middle", {panel.centre().x, panel.bottom() - 2}},
+  };
+  const Node& scroll = *field().scroll;
+  for (const auto& [where, from] : starts) {
+    const double before = scroll.x();
+    phone.drag(from, from - Point{300, 0}, 200);
+    world.run(1000);
+    EXPECT_EQ(scroll.x(), before) << where;
+  }
+  const Point above{panel.centre().x, panel.top() - 5};
+  phone.drag(above, above - Point{300, 0}, 200);
+  EXPECT_LT(scroll.x(), -100) << "the field just above it";
+}
+
 TEST_F(Cards, SingleMagicIsCastOnlyOnALivingUnitOfItsSide) {
   start();
   const auto still = [](protocol::UnitRecord record) { return record.speed = 0, record; };

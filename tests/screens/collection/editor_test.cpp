@@ -578,7 +578,7 @@ TEST_P(EditorScreens, TheBackOfAZoomedCardHasItsPriceAtTheTopAndItsFiguresInStep
     EXPECT_NEAR(drawn.centre().y, price, 0.5) << coin;
   }
   const bool ru = GetParam().language == "ru";
-  const std::string deck = ru ? "Дека:  " + cards()[0].ru_deck_name : "Deck:  " + cards()[0].en_deck_name;
+  const std::string deck = ru ? "Колода:  " + cards()[0].ru_deck_name : "Deck:  " + cards()[0].en_deck_name;
   EXPECT_NEAR(phone.find(deck)->screen_bounds().centre().y, price + 0.1 * h, 0.5) << "the first line";
 }
 

@@ -117,6 +117,19 @@ TEST_F(Shopping, ACardThatTheServerRefusesLeavesTheNextPurchaseItsOwnAnswer) {
   EXPECT_EQ(phone.user().editor, phone.user().temp_editor);
 }
 
+// The view closes with the question, and the card beneath the price question's OK is locked.
+TEST_F(Shopping, ATripleClickOnTheConfirmationBuysOnceAndOpensNothingBeneath) {
+  enter();
+  phone.tap("swordsman.png");
+  phone.tap("buy.png");
+  phone.wait_for("en/5.png");
+  phone.tap_quickly(phone.find("en/5.png")->screen_bounds().centre(), 3);
+  phone.world.run(400);
+  EXPECT_THAT(phone.sent<request::BuyCard>(), SizeIs(1));
+  EXPECT_FALSE(phone.reads(phone.text("editor", "price")));
+  EXPECT_EQ(phone.user().header.silver, 500 - 100);
+}
+
 TEST_F(Shopping, LockedCardsAndBustersOpenWithoutBuy) {
   enter();
   phone.tap("halberdier.png");

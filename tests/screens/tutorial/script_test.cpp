@@ -259,6 +259,19 @@ TEST_F(TutorialScript, TheEnemyCastleIsAnnouncedOnceAndOnlyWhenThePlayerWasSentT
   look_there_and_back();
 }
 
+// Its panel is the duel's.
+TEST_F(TutorialScript, AFingerThatGoesDownOnTheBottomPanelLeavesTheFieldWhereItIs) {
+  pupil.press_play();
+  pupil.go_to(Step::march);
+  const Node& scroll = *scene().field->scroll;
+  const Point empty_place = scene().bottom_menu->magic_places.back()->screen_bounds().centre();
+  phone.drag(empty_place, empty_place - Point{0.5 * W, 0}, 200);
+  world.run(1000);
+  EXPECT_EQ(scroll.x(), 0);
+  phone.drag(empty_place - Point{0, 0.2 * H}, empty_place - Point{0.5 * W, 0.2 * H}, 200);
+  EXPECT_LT(scroll.x(), -0.2 * W) << "the field above it";
+}
+
 TEST_F(TutorialScript, TheFirstVictoryPaysWhatTheServerPaysAndAReplayNothing) {
   const int silver = phone.user().header.silver;
   pupil.press_play();
@@ -334,21 +347,24 @@ TEST_F(TutorialScript, ABarThatWouldBeFullPassesALevelAndFillsAgain) {
   pupil.go_to(Step::result);
   const auto& page =
       dynamic_cast<const battle::ResultPanel&>(*phone.find("bg_small.png")->parent()->parent());
+  // A millisecond at a time, much finer than a frame, so that the 5 ms of the emptying show.
   std::vector<bool> full;
   std::vector<double> fills;
-  for (int frame = 0; frame < 100; ++frame, world.frame()) {
+  for (Millis millisecond = 0; millisecond < 3000; ++millisecond) {
+    world.clock.skip(1);
+    phone.runtime().update();
     fills.push_back(page.bar_fill());
-    if (full.empty() || full.back() != (page.bar_fill() > 0.99)) full.push_back(page.bar_fill() > 0.99);
+    if (full.empty() || full.back() != (page.bar_fill() > 0.999)) full.push_back(page.bar_fill() > 0.999);
   }
   EXPECT_EQ(full, (std::vector{false, true, false, true}));
-  // It empties within the frame after it is full, and fills again from there.
-  const auto first_full = std::ranges::find_if(fills, [](double fill) { return fill > 0.99; });
+  // It empties in 5 ms once it is full, and fills again from there.
+  const auto first_full = std::ranges::find_if(fills, [](double fill) { return fill > 0.999; });
   ASSERT_NE(first_full, fills.end());
   const auto emptied =
-      std::ranges::find_if(first_full, fills.end(), [](double fill) { return fill <= 0.99; });
+      std::ranges::find_if(first_full, fills.end(), [](double fill) { return fill < 0.001; });
   ASSERT_NE(emptied, fills.end());
-  EXPECT_EQ(emptied - first_full, 1);
-  EXPECT_LT(*emptied, 0.05);
+  EXPECT_EQ(emptied - first_full, 5);
+  EXPECT_GT(*(emptied - 1), 0.1) << "not before";
 }
 
 }  // namespace

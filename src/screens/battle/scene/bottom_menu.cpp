@@ -43,6 +43,9 @@ BottomMenu::BottomMenu(Stage& stage, ui::Kit& kit) : View(stage, kit) {
       .place(Anchor::bottom, x + divider_gap * side / 2, H);
   x += divider_gap * side;
   line_up(magic_places);
+  // A finger that goes down on the panel, between the cards or on an empty place, aims from it: the field
+  // under the panel must not move away meanwhile.
+  swallow_touches();
 }
 
 }  // namespace quorin::battle

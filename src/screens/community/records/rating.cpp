@@ -69,7 +69,7 @@ void RatingClass::rating_request(const Tab& tab) try {
 void RatingClass::rating_response(const protocol::reply::RatingResponse& reply) try {
   if (!reply.case_type || !reply.data) return;
   const Tab& tab = tabs_.at(static_cast<std::size_t>(*reply.case_type) - 1);
-  if (reply.data->empty()) return tab.list->note_if_empty("No players in this rating");
+  if (reply.data->empty()) return tab.list->note_if_empty(languages_("rating", "no_players"));
   for (const protocol::RatingRecord& player : *reply.data) {
     const int place = tab.list->row_count() + 1;
     tab.list->append({.panel = panel_of(place),

@@ -15,7 +15,8 @@ Statistic::Statistic(Stage& stage, ui::Kit& kit) : GameDesignClass(stage, kit) {
                                 {0.1 * W, 0.06 * H},
                                 languages_.picture("images/game/shop", "cards_tab_active.png"),
                                 languages_.picture("images/game/shop", "cards_tab_not_active.png")};
-  auto tabs = unit->add<engine::TabBar>(look, std::vector<std::string>{"Top Players", "Your History"});
+  auto tabs = unit->add<engine::TabBar>(
+      look, std::vector{languages_("rating", "top_players"), languages_("rating", "your_history")});
   tabs->move_to(W / 2, panel.top() + look.tab_size.height);
   tabs->on_select([this](std::size_t tab) { tab == 0 ? show_top_users() : show_history_users(); });
 
@@ -26,7 +27,7 @@ Statistic::Statistic(Stage& stage, ui::Kit& kit) : GameDesignClass(stage, kit) {
 void Statistic::show_samples(int count) {
   samples_->clear();
   for (int i = 1; i <= count; ++i) {
-    auto text = samples_->add_text("player" + std::to_string(i), 0.02 * W);
+    auto text = samples_->add_text(languages_("rating", "sample_player") + std::to_string(i), 0.02 * W);
     text->move_to(W / 2, 0.3 * H + i * std::min(text->height(), 0.62 * H / count));
   }
 }

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
-
 #include "core/lib.h"
 #include "protocol/escape.h"
 #include "ui/progress_bar.h"
@@ -16,8 +14,25 @@ constexpr double exp_bar_width = 0.25;       // Of the screen's width.
 constexpr double button_width = 0.8 * 0.15;  // Four fifths of the hub's bottom bar, of the screen's height.
 constexpr double text_units = 25;            // In the space below the title.
 
-std::string with_share(int count, std::int64_t total) {
-  const long percent = total > 0 ? std::lround(100.0 * count / static_cast<double>(total)) : 0;
+struct Shares {
+  std::int64_t win = 0;
+  std::int64_t lost = 0;
+};
+
+// In whole per cent that add up to 100, as the eye expects of two shares: each is cut down, and the point
+// that is left goes to the larger remainder, or to the larger share where the remainders are equal.
+Shares shares_of(std::int64_t win, std::int64_t lost) {
+  const std::int64_t total = win + lost;
+  if (total <= 0) return {};
+  Shares shares{100 * win / total, 100 * lost / total};
+  if (shares.win + shares.lost == 100) return shares;
+  const std::int64_t win_left = 100 * win % total;
+  const std::int64_t lost_left = 100 * lost % total;
+  ++(win_left > lost_left || (win_left == lost_left && win > lost) ? shares.win : shares.lost);
+  return shares;
+}
+
+std::string with_share(int count, std::int64_t percent) {
   return fmt::format("{} ({}%)", count, percent);
 }
 
@@ -102,8 +117,9 @@ void UserProfileClass::add_statistics() {
   const std::int64_t battles = std::int64_t{profile_.win} + profile_.lost;
   write("statistic", "", 2);
   write("battle_count", std::to_string(battles), 1.5);
-  write("win_count", with_share(profile_.win, battles), 1.5);
-  write("defeat_count", with_share(profile_.lost, battles), 1.5);
+  const Shares shares = shares_of(profile_.win, profile_.lost);
+  write("win_count", with_share(profile_.win, shares.win), 1.5);
+  write("defeat_count", with_share(profile_.lost, shares.lost), 1.5);
   write("exp_count", fmt::format("{} / {}", profile_.current_exp, profile_.max_exp), 1.5);
   write("date_reg", profile_.date_reg, 1);
   separate();

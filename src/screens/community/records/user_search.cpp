@@ -8,7 +8,7 @@ namespace quorin::community {
 
 void UserSearchClass::create_user_search_stage() try {
   const core::Metrics& m = kit_.metrics;
-  create_window("User search");
+  create_window(languages_("user_search", "user_search"));
 
   const Size cross = close_control->bounds().size();
   const double height = (frame.height - close_control->y() - 1.4 * m.header_text_size - 3 * cross.height) / 4;

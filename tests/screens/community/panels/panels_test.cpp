@@ -234,7 +234,7 @@ TEST_F(Panels, AFriendIsFoundAddedAndRemoved) {
   EXPECT_EQ(ann.user().header.friends_count, 0);
 
   ann.tap("search.png");
-  EXPECT_TRUE(ann.sees("User search"));
+  EXPECT_TRUE(ann.sees(ann.text("user_search", "user_search")));
 }
 
 // Logged in on a wire that the test plays, with the list of conversations still to come.

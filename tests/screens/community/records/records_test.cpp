@@ -162,6 +162,27 @@ TEST_F(Records, NoFieldShowsThroughWhatTheTopBarOpens) {
   }
 }
 
+// Whole per cent that add up to a hundred: the point left over goes to the larger remainder, and between two
+// halves to the larger share.
+TEST_F(Records, TheSharesOfWinsAndLossesAddUpToAHundred) {
+  const struct {
+    int win, lost;
+    const char* wins;
+    const char* losses;
+  } cases[] = {
+      {3, 5, " 3 (37%)", " 5 (63%)"}, {5, 3, " 5 (63%)", " 3 (37%)"}, {1, 2, " 1 (33%)", " 2 (67%)"},
+      {5, 1, " 5 (83%)", " 1 (17%)"}, {1, 1, " 1 (50%)", " 1 (50%)"}, {0, 0, " 0 (0%)", " 0 (0%)"},
+  };
+  for (const auto& [win, lost, wins, losses] : cases) {
+    auto card = card_of(77, "Yana");
+    card.profile.win = win;
+    card.profile.lost = lost;
+    show_card(card);
+    EXPECT_TRUE(ann.reads(wins) && ann.reads(losses)) << win << ":" << lost;
+    ann.press_back();
+  }
+}
+
 TEST_F(Records, AHiddenProfileShowsOnlyItsButtons) {
   Phone bob(world);
   bob.log_in([](server::Account& account) { account.gold = 50; });
@@ -187,7 +208,7 @@ TEST_F(Records, EachPlayerHasOneCardAndTheBackKeyClosesTheOneInFront) {
   EXPECT_FALSE(ann.sees("Unasked")) << "a card that nobody asked for";
   ann.tap("header/level.png");
   show_card(card_of(77, "Yana"));
-  EXPECT_TRUE(ann.reads(" 1 (13%)") && ann.reads(" 7 (88%)") && ann.reads("25:02:05"));
+  EXPECT_TRUE(ann.reads(" 1 (12%)") && ann.reads(" 7 (88%)") && ann.reads("25:02:05"));
   const std::size_t asked = ann.sent<request::UserInfo>().size();
   ann.tap(ann.find_all("header/level.png").back()->screen_bounds().centre());
   EXPECT_THAT(ann.find_all(cross), SizeIs(2));
@@ -506,6 +527,9 @@ INSTANTIATE_TEST_SUITE_P(, RecordScreens, testing::ValuesIn(every_display()),
                          testing::PrintToStringParamName());
 
 TEST_P(RecordScreens, Open) {
+  tap_and_wait("top.png");
+  EXPECT_TRUE(ann.sees(ann.text("rating", "no_players")));
+  look_and_close("rating_empty");
   lose_to_strangers(4);
   screens().showUserInfo_request(ann.user().user_id);
   look_and_close("profile_own");
@@ -533,8 +557,8 @@ TEST_P(RecordScreens, Open) {
     ann.screenshot(std::string("banner_") + name);
   }
   screens().show_statistic();
-  ann.tap("Your History");
-  EXPECT_TRUE(ann.sees("player15"));
+  ann.tap(ann.text("rating", "your_history"));
+  EXPECT_TRUE(ann.sees(ann.text("rating", "sample_player") + "15"));
   ann.screenshot("statistic");
 }
 
